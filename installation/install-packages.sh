@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program needs: "build" for building and
+# the tests, "run" for starting the program, "peers" for the RTF peer checks.
+set -euo pipefail
+build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+            libbenchmark-dev fonts-liberation2 poppler-utils)
+run_pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+peer_pkgs=(libreoffice-writer-nogui)
+case "${1:-build}" in
+  build) pkgs=("${build_pkgs[@]}") ;;
+  run) pkgs=("${run_pkgs[@]}") ;;
+  peers) pkgs=("${peer_pkgs[@]}") ;;
+  fuzz) pkgs=(clang libclang-rt-14-dev) ;;
+  *) echo "usage: $0 build|run|peers|fuzz" >&2; exit 2 ;;
+esac
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,14 @@
+// libFuzzer target: the plain-text reader must take any bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "ui/core/rtf.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view doc(reinterpret_cast<const char*>(data), size);
+  const pirol::rtf::ReadResult r = pirol::rtf::ReadPlainText(doc);
+  // The text never grows beyond a small multiple of the input.
+  if (r.text.size() > 4 * size + 16) __builtin_trap();
+  return 0;
+}

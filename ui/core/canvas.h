@@ -1,0 +1,27 @@
+// The drawing surface of every printout: the printer canvas in the program,
+// a recording canvas in tests. Coordinates are printer device units.
+#pragma once
+
+#include <string>
+
+namespace pirol {
+
+enum TextAlign : int { kAlignLeft = 0, kAlignCenter = 6 };
+
+class WCanvas {
+ public:
+  virtual ~WCanvas() = default;
+  virtual void StartDoc(const std::string& documentName) = 0;
+  virtual void EndDoc() = 0;
+  virtual void StartPage() = 0;
+  virtual void EndPage() = 0;
+  // A description such as "100.Arial" or "16.Arial.Bold".
+  virtual void SetFont(const std::string& description) = 0;
+  virtual void SetTextAlign(int align) = 0;
+  // A solid black pen of the given width.
+  virtual void SetPen(int width) = 0;
+  virtual void TextAt(int x, int y, const std::string& text) = 0;
+  virtual void Line(int x1, int y1, int x2, int y2) = 0;
+};
+
+}  // namespace pirol

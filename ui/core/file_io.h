@@ -1,0 +1,28 @@
+// Whole-file reads and atomic writes, with a report of every failed write.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pirol {
+
+// Called with the path as the program named it (a Windows path) whenever a
+// file could not be written. The main window shows a message box; tests
+// record the calls. Without a handler failures go to stderr.
+using WriteFailureHandler = std::function<void(const std::string& path)>;
+
+// Installs handler and returns the one it replaces.
+WriteFailureHandler SetWriteFailureHandler(WriteFailureHandler handler);
+void ReportWriteFailure(const std::string& path);
+
+// Writes bytes to hostPath through a temporary file in the same folder and a
+// rename, so that a crash or a full disk never leaves half a file. Reports
+// nothing; returns false when the file could not be written.
+bool WriteFileAtomically(const std::string& hostPath, std::string_view bytes);
+
+// The whole content of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& hostPath);
+
+}  // namespace pirol

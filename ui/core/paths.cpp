@@ -1,0 +1,54 @@
+#include "ui/core/paths.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace pirol {
+
+std::string DriveCRoot() {
+  if (const char* root = std::getenv("PIROL_DRIVE_C"); root != nullptr && *root != '\0') return root;
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  return "/";
+}
+
+std::string HostPath(std::string_view windowsPath) {
+  std::string_view rest = windowsPath;
+  if (!rest.empty() && rest.front() == '/') return std::string(windowsPath);
+  if (rest.size() >= 2 && rest[1] == ':') {
+    if (std::toupper(static_cast<unsigned char>(rest[0])) != 'C') return "";
+    rest.remove_prefix(2);
+  }
+  std::string out = DriveCRoot();
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  if (!rest.empty() && rest.front() != '\\' && rest.front() != '/') out += '/';
+  for (char c : rest) out += (c == '\\') ? '/' : c;
+  return out;
+}
+
+bool IsValidFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (unsigned char c : name) {
+    if (c < 32 || c == 127) return false;
+    switch (c) {
+      case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        return false;
+      default:
+        break;
+    }
+  }
+  if (name.back() == '.' || name.back() == ' ') return false;
+  // Device names are reserved with any extension: "NUL", "nul.txt", "COM1.rtf".
+  std::string stem(name.substr(0, name.find('.')));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  static const char* const kReserved[] = {"CON", "PRN", "AUX", "NUL"};
+  for (const char* r : kReserved)
+    if (stem == r) return false;
+  if (stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
+      stem[3] >= '1' && stem[3] <= '9')
+    return false;
+  return true;
+}
+
+}  // namespace pirol

@@ -1,0 +1,46 @@
+// Text helpers shared by every layer. Text is UTF-8 throughout; every count
+// here is in characters (code points), so an umlaut counts once.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pirol {
+
+// Number of characters of a UTF-8 text. A byte that does not start a valid
+// sequence counts as one character of its own.
+std::size_t CharCount(std::string_view text);
+
+// The first / last n characters (the whole text when it is shorter).
+std::string LeftChars(std::string_view text, std::size_t n);
+std::string RightChars(std::string_view text, std::size_t n);
+
+// The text filled with blanks up to width characters; longer texts stay whole.
+std::string PadRight(std::string_view text, std::size_t width);
+
+// printf-style formatting without a length limit ("%2d", "%2.0f", "%2.4f", "%3d", "%d").
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Text to integer: leading white space skipped, one optional sign, decimal
+// digits up to the first other character; no digits gives 0. A value beyond
+// the int range saturates at INT_MIN / INT_MAX.
+int TextToInt(std::string_view text);
+
+// Text to real: the same with a decimal point and an exponent; anything not
+// numeric gives 0.0.
+double TextToReal(std::string_view text);
+
+// Code page 1252 <-> UTF-8 for single characters. ToCp1252 returns -1 for a
+// code point the code page cannot hold.
+char32_t Cp1252ToCodePoint(unsigned char byte);
+int CodePointToCp1252(char32_t cp);
+
+// Appends the UTF-8 form of a code point (invalid ones become U+FFFD).
+void AppendUtf8(std::string& out, char32_t cp);
+
+// Decodes one code point at text[pos] and advances pos past it; a byte that
+// starts no valid sequence is taken alone, by its code-page-1252 meaning.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos);
+
+}  // namespace pirol
