@@ -1,0 +1,28 @@
+// What a disqualification and an abort do to the points of a tournament.
+// The markers on the club names are in markers.h.
+#pragma once
+
+#include "tournament/tournament_data.h"
+
+namespace pirol {
+
+// Every game of team number teamNumber, in every round played or to come,
+// counts 0:2 game points and 0:0 stock points for both sides. The lane
+// results stay. A number outside 1 to teamCount changes nothing.
+void Disqualify(TournamentData& d, int teamNumber);
+
+// Game points 0 and stock points 0 for slot in rounds round .. roundCount - 1
+// (0-based); a start before the first round starts at the first round.
+void ClearResultsFrom(TournamentData& d, int slot, int round);
+// The same from round - 1.
+void ClearResultsFromRoundBefore(TournamentData& d, int slot, int round);
+
+// Abort after round lastPlayedRound (counted from 1): the later rounds are
+// cancelled for every team, and a team that sits out in a cancelled round
+// also loses the last played round, with two byes per round a team sitting
+// out in two or more cancelled rounds the one before it as well, so that all
+// teams end with the same number of games. Keyed on byeChoice (1 one bye,
+// 2 two byes); any other choice clears nothing.
+void ClearCancelledRounds(TournamentData& d, int lastPlayedRound);
+
+}  // namespace pirol
