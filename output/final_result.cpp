@@ -1,0 +1,90 @@
+#include "output/final_result.h"
+
+#include "output/print_frame.h"
+#include "ui/core/text.h"
+
+namespace pirol {
+
+bool MemberLineAfter(const TournamentData& d, int row) {
+  return d.printMembers == 1 && row < d.membersCount;
+}
+
+bool PromotionLineAfter(const TournamentData& d, int row) {
+  return d.promotionLine == 1 && static_cast<long long>(row) == static_cast<long long>(d.promotionCount) - 1;
+}
+
+bool RelegationLineAfter(const TournamentData& d, int row, int rows) {
+  return d.relegationLine == 1 &&
+         static_cast<long long>(row) == static_cast<long long>(rows) - d.relegationCount - 1;
+}
+
+std::string MemberLine(const TournamentData& d, int row) {
+  return d.sortMember1[row] + " " + d.sortMember2[row] + " " + d.sortMember3[row] + " " +
+         d.sortMember4[row] + " " + d.sortMember5[row];
+}
+
+void PrintFinalResult(WCanvas& c, const TournamentData& d, const std::string& note) {
+  const int teams = d.Teams();
+  const std::string promotionDashes(154, '-');
+  const std::string relegationDashes(155, '-');
+
+  c.StartDoc(kFinalResultDocument);
+  c.StartPage();
+
+  c.SetFont("100.Arial");
+  c.SetTextAlign(kAlignCenter);
+  c.TextAt(2500, 300, d.organisingClub);
+  c.TextAt(2500, 500, "Siegerliste");
+  c.TextAt(2500, 700, d.tournamentName);
+  c.TextAt(2500, 900, "am");
+  c.TextAt(2500, 1100, d.tournamentDate);
+
+  c.SetFont("60.Arial");
+  c.SetTextAlign(kAlignLeft);
+  c.TextAt(300, 1800, "Rang");
+  c.TextAt(800, 1800, "Vereinsname");
+  c.TextAt(2200, 1800, "Spielpunkte");
+  c.TextAt(2800, 1800, "Pluspunkte");
+  c.TextAt(3400, 1800, "Minuspunkte");
+  c.TextAt(4000, 1800, "Teiler");
+
+  int l = 1800;
+  for (int i = 0; i < teams; ++i) {
+    const int y = l + 200;
+    c.TextAt(350, y, Format("%2d", i + 1));
+    c.TextAt(800, y, d.sortName[i]);
+    c.TextAt(2400, y, Format("%2d", d.sortGp[i]));
+    c.TextAt(3000, y, Format("%2.0f", d.sortPlus[i]));
+    c.TextAt(3600, y, Format("%2.0f", d.sortMinus[i]));
+    c.TextAt(4000, y, Format("%2.4f", d.sortTeiler[i]));
+
+    // A separator under a member line keeps 10 dots more distance from it.
+    const bool members = MemberLineAfter(d, i);
+    if (members) {
+      c.SetFont("40.Arial");
+      c.TextAt(350, l + 300, MemberLine(d, i));
+      c.SetFont("60.Arial");
+      l += 100;
+    }
+    const int separatorY = members ? l + 310 : l + 300;
+    if (PromotionLineAfter(d, i)) c.TextAt(350, separatorY, promotionDashes);
+    if (RelegationLineAfter(d, i, teams)) c.TextAt(350, separatorY, members ? promotionDashes : relegationDashes);
+    l += 200;
+  }
+
+  c.TextAt(350, l + 400, note);
+
+  c.SetFont("80.Arial");
+  c.SetTextAlign(kAlignCenter);
+  c.TextAt(2300, 5500, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!");
+  c.TextAt(800, 6100, d.competitionManager);
+  c.TextAt(3700, 6100, d.referee);
+  c.SetFont("50.Arial");
+  c.TextAt(800, 6200, "(Wettkampfleiter)");
+  c.TextAt(3700, 6200, "(Schiedsrichter)");
+
+  c.EndPage();
+  c.EndDoc();
+}
+
+}  // namespace pirol

@@ -1,0 +1,37 @@
+// The final result as fixed-column plain text, and its way to a word
+// processor through the clipboard.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "tournament/tournament_data.h"
+
+namespace pirol {
+
+inline constexpr char kResultTextHeader[] =
+    "Rang  Vereinsname         Spielpunkte  Pluspunkte  Minuspunkte  Teiler \n";
+inline constexpr std::size_t kClipboardLimit = 2000;  // characters
+inline constexpr char kViaWordCaption[] = "Ausgabe über Word";
+inline constexpr char kViaWordText[] = "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein";
+
+// The whole text of the final result from the ranked standings and the
+// options in d, ending with the form's special-event note.
+std::string FinalResultText(const TournamentData& d, const std::string& note);
+
+// The line of the 0-based ranked row, line feed included.
+std::string ResultTextTeamLine(const TournamentData& d, int row);
+
+// How OutputViaWord reaches the clipboard and the information box; the
+// forms pass the window library's, tests their own.
+struct WordOutputChannel {
+  std::function<void(const std::string& text)> copyToClipboard;
+  std::function<void(const std::string& caption, const std::string& text)> showInformation;
+};
+
+// Copies the first 2000 characters of the text and tells the user to paste
+// them. The box is shown whatever became of the copy.
+void OutputViaWord(const std::string& resultText, const WordOutputChannel& out);
+
+}  // namespace pirol
