@@ -55,6 +55,10 @@ bool WriteFileAtomically(const std::string& hostPath, std::string_view bytes) {
 
 std::optional<std::string> ReadWholeFile(const std::string& hostPath) {
   if (hostPath.empty()) return std::nullopt;
+  // A folder or a pipe under a data file's name is no file to read (a pipe
+  // would block the program).
+  struct stat st {};
+  if (::stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   std::ifstream in(hostPath, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;

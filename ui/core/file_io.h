@@ -22,7 +22,7 @@ void ReportWriteFailure(const std::string& path);
 // nothing; returns false when the file could not be written.
 bool WriteFileAtomically(const std::string& hostPath, std::string_view bytes);
 
-// The whole content of a file, or nothing when it cannot be read.
+// The whole content of a regular file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& hostPath);
 
 }  // namespace pirol

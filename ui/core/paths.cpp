@@ -14,15 +14,31 @@ std::string DriveCRoot() {
 
 std::string HostPath(std::string_view windowsPath) {
   std::string_view rest = windowsPath;
-  if (!rest.empty() && rest.front() == '/') return std::string(windowsPath);
+  if (rest.empty()) return "";
+  if (rest.front() == '/') return std::string(windowsPath);
   if (rest.size() >= 2 && rest[1] == ':') {
     if (std::toupper(static_cast<unsigned char>(rest[0])) != 'C') return "";
     rest.remove_prefix(2);
   }
   std::string out = DriveCRoot();
-  while (out.size() > 1 && out.back() == '/') out.pop_back();
-  if (!rest.empty() && rest.front() != '\\' && rest.front() != '/') out += '/';
-  for (char c : rest) out += (c == '\\') ? '/' : c;
+  while (!out.empty() && out.back() == '/') out.pop_back();
+  // Windows takes both separators. A "." or ".." part could lead out of the
+  // drive's folder, so such a path has no place here.
+  std::size_t begin = 0;
+  while (begin <= rest.size()) {
+    std::size_t end = rest.find_first_of("\\/", begin);
+    if (end == std::string_view::npos) end = rest.size();
+    const std::string_view part = rest.substr(begin, end - begin);
+    if (part == "." || part == "..") return "";
+    if (!part.empty()) {
+      out += '/';
+      out.append(part);
+    } else if (end == rest.size() && end > 0) {
+      out += '/';  // a trailing separator names a folder
+    }
+    begin = end + 1;
+  }
+  if (out.empty()) return std::string(1, '/');
   return out;
 }
 

@@ -13,7 +13,8 @@ std::string DriveCRoot();
 // Maps "C:\Pirol_07\Turniere\x.rtf" to <DriveCRoot>/Pirol_07/Turniere/x.rtf.
 // A path with no drive letter is relative to the current drive, which is C:.
 // A path that is already a host path (starts with '/') is returned as it is.
-// A path on any other drive has no place here and maps to "".
+// A path on any other drive, an empty path, or one with a "." or ".." part
+// has no place here and maps to "". Both \ and / separate parts.
 std::string HostPath(std::string_view windowsPath);
 
 // True when name can be a Windows file name: not empty, no \ / : * ? " < > |

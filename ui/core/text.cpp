@@ -1,5 +1,8 @@
 #include "ui/core/text.h"
 
+#include <locale.h>
+
+#include <cfloat>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -24,6 +27,14 @@ std::string NumericPrefix(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
   return std::string(text.substr(i));
+}
+
+// The files and printouts always use a decimal point. Qt sets the process
+// locale from the environment, and a German one would turn "%2.4f" into
+// "1,2500" and make strtod stop at the point, so numbers go through "C".
+locale_t NumberLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+  return c;
 }
 
 }  // namespace
@@ -130,6 +141,7 @@ std::string PadRight(std::string_view text, std::size_t width) {
 }
 
 std::string Format(const char* format, ...) {
+  const locale_t previous = NumberLocale() != locale_t(0) ? uselocale(NumberLocale()) : locale_t(0);
   va_list args;
   va_start(args, format);
   va_list copy;
@@ -143,6 +155,7 @@ std::string Format(const char* format, ...) {
     out.assign(buf.data(), static_cast<std::size_t>(needed));
   }
   va_end(args);
+  if (previous != locale_t(0)) uselocale(previous);
   return out;
 }
 
@@ -173,9 +186,14 @@ double TextToReal(std::string_view text) {
   if (i >= s.size() || !((s[i] >= '0' && s[i] <= '9') || s[i] == '.')) return 0.0;
   if (s.compare(i, 2, "0x") == 0 || s.compare(i, 2, "0X") == 0) return 0.0;
   char* end = nullptr;
-  double v = std::strtod(s.c_str(), &end);
+  const double v = NumberLocale() != locale_t(0) ? strtod_l(s.c_str(), &end, NumberLocale())
+                                                 : std::strtod(s.c_str(), &end);
   if (end == s.c_str()) return 0.0;
-  return v;  // overflow gives +-HUGE_VAL, as the C library does
+  // Saturate like TextToInt: an infinity would make every sum and quotient
+  // built on it meaningless.
+  if (v > DBL_MAX) return DBL_MAX;
+  if (v < -DBL_MAX) return -DBL_MAX;
+  return v;
 }
 
 }  // namespace pirol

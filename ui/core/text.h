@@ -28,7 +28,8 @@ std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2))
 int TextToInt(std::string_view text);
 
 // Text to real: the same with a decimal point and an exponent; anything not
-// numeric gives 0.0.
+// numeric gives 0.0, a value beyond the double range saturates at +-DBL_MAX.
+// Format and TextToReal use a decimal point whatever the process locale is.
 double TextToReal(std::string_view text);
 
 // Code page 1252 <-> UTF-8 for single characters. ToCp1252 returns -1 for a
