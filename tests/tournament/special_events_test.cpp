@@ -1,0 +1,153 @@
+#include "tournament/special_events.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pirol {
+namespace {
+
+// Every team holds game and stock points in every round, so that any clearing shows.
+TournamentData Played(int teams, int rounds, int lanes) {
+  TournamentData d;
+  d.teamCount = teams;
+  d.roundCount = rounds;
+  d.laneCount = lanes;
+  for (int t = 0; t < teams; ++t)
+    for (int r = 0; r < rounds; ++r) {
+      d.gamePoints[t][r] = 1;
+      d.plusPoints[t][r] = 10.0 + r;
+      d.minusPoints[t][r] = 5.0 + t;
+    }
+  return d;
+}
+
+bool Cleared(const TournamentData& d, int slot, int round) {
+  return d.gamePoints[slot][round] == 0 && d.plusPoints[slot][round] == 0.0 &&
+         d.minusPoints[slot][round] == 0.0;
+}
+
+TEST(Disqualify, EveryGameOfTheTeamCountsZeroToTwo) {
+  TournamentData d = Played(6, 5, 3);
+  // Round 1: team 4 first against team 2, 5:3; round 3: team 1 first against team 4; team 4 sits out round 2.
+  d.teamA[0][0] = 4, d.teamB[0][0] = 2, d.laneResultA[0][0] = 5, d.laneResultB[0][0] = 3;
+  d.teamA[1][0] = 1, d.teamB[1][0] = 3;
+  d.teamA[2][2] = 1, d.teamB[2][2] = 4;
+  d.teamA[0][4] = 4, d.teamB[0][4] = 0;  // an empty side gives nobody points
+  Disqualify(d, 4);
+  EXPECT_TRUE(Cleared(d, 3, 0));
+  EXPECT_EQ(d.gamePoints[1][0], 2);
+  EXPECT_EQ(d.plusPoints[1][0], 0.0);
+  EXPECT_EQ(d.minusPoints[1][0], 0.0);
+  EXPECT_EQ(d.laneResultA[0][0], 5);
+  EXPECT_EQ(d.laneResultB[0][0], 3);
+  EXPECT_TRUE(Cleared(d, 3, 2));
+  EXPECT_EQ(d.gamePoints[0][2], 2);
+  EXPECT_EQ(d.plusPoints[0][2], 0.0);
+  EXPECT_TRUE(Cleared(d, 3, 4));
+  // Untouched: team 4 where it is not scheduled, the game 1 v 3, the others' rounds.
+  EXPECT_EQ(d.gamePoints[3][1], 1);
+  EXPECT_EQ(d.gamePoints[0][0], 1);
+  EXPECT_EQ(d.gamePoints[2][0], 1);
+  EXPECT_EQ(d.gamePoints[1][2], 1);
+  EXPECT_EQ(d.gamePoints[5][4], 1);
+}
+
+TEST(Disqualify, NumberOutsideTheTeamsChangesNothing) {
+  for (int e : {0, -1, 7, 30, 31}) {
+    TournamentData d = Played(6, 3, 3);
+    // Empty lanes (team 0) and a schedule entry beyond the teams.
+    d.teamA[0][0] = 1, d.teamB[0][0] = 7;
+    d.teamA[1][1] = 31, d.teamB[1][1] = 2;
+    const TournamentData before = d;
+    Disqualify(d, e);
+    EXPECT_EQ(d.gamePoints, before.gamePoints) << e;
+    EXPECT_EQ(d.plusPoints, before.plusPoints) << e;
+    EXPECT_EQ(d.minusPoints, before.minusPoints) << e;
+  }
+}
+
+TEST(ClearResultsFrom, ClearsFromTheRoundToTheEnd) {
+  const struct {
+    int slot, round;
+    bool roundBefore;
+    int firstCleared;  // -1: nothing
+  } cases[] = {
+      {2, 3, false, 3}, {2, 3, true, 2}, {2, 0, true, 0}, {2, -5, false, 0},
+      {2, 6, false, -1}, {-1, 0, false, -1}, {6, 0, false, -1}, {2, -2147483647 - 1, true, 0},
+  };
+  for (const auto& c : cases) {
+    TournamentData d = Played(6, 6, 3);
+    if (c.roundBefore)
+      ClearResultsFromRoundBefore(d, c.slot, c.round);
+    else
+      ClearResultsFrom(d, c.slot, c.round);
+    for (int t = 0; t < 6; ++t)
+      for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(Cleared(d, t, r), c.firstCleared >= 0 && t == c.slot && r >= c.firstCleared)
+            << c.slot << ' ' << c.round << ' ' << t << ' ' << r;
+  }
+}
+
+struct AbortCase {
+  const char* name;
+  int teams, rounds, byeChoice;
+  std::vector<std::pair<int, int>> byes;  // bye1, bye2 per round
+  int lastPlayedRound;                    // m, counted from 1
+  std::vector<int> firstCleared;          // per team, 0-based; rounds: nothing
+};
+
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
+
+class AbortTest : public ::testing::TestWithParam<AbortCase> {};
+
+TEST_P(AbortTest, ClearsTheCancelledRounds) {
+  const AbortCase& c = GetParam();
+  TournamentData d = Played(c.teams, c.rounds, 3);
+  d.byeChoice = c.byeChoice;
+  for (std::size_t r = 0; r < c.byes.size(); ++r) {
+    d.bye1[r] = c.byes[r].first;
+    d.bye2[r] = c.byes[r].second;
+  }
+  d.laneResultA[0][c.rounds - 1] = 9;
+  ClearCancelledRounds(d, c.lastPlayedRound);
+  for (int t = 0; t < c.teams; ++t)
+    for (int r = 0; r < c.rounds; ++r)
+      EXPECT_EQ(Cleared(d, t, r), r >= c.firstCleared[t]) << "team " << t + 1 << " round " << r + 1;
+  EXPECT_EQ(d.laneResultA[0][c.rounds - 1], 9);
+}
+
+// 7 teams, team r + 1 sits out round r + 1.
+const std::vector<std::pair<int, int>> kSevenByes = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}};
+// 6 teams with two byes and return round (14 rounds); team 1 sits out in rounds 12 and 13.
+const std::vector<std::pair<int, int>> kTwoByes = {{1, 2}, {3, 4}, {5, 6}, {1, 3}, {2, 5}, {4, 6}, {6, 1},
+                                                   {1, 2}, {3, 4}, {5, 6}, {2, 6}, {1, 4}, {3, 1}, {5, 2}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AbortTest,
+    ::testing::Values(
+        // The three teams sitting out rounds 5 to 7 also lose round 4.
+        AbortCase{"SevenTeamsAfterRound4", 7, 7, 1, kSevenByes, 4, {4, 4, 4, 4, 3, 3, 3}},
+        // Rounds 12 to 14 cancelled; team 1 sits out in two of them and loses rounds 10 on.
+        AbortCase{"TwoByesTeamOutTwice", 6, 14, 2, kTwoByes, 11, {9, 10, 10, 10, 10, 11}},
+        AbortCase{"NothingCancelled", 7, 7, 1, kSevenByes, 7, {7, 7, 7, 7, 7, 7, 7}},
+        AbortCase{"BeyondTheRounds", 7, 7, 1, kSevenByes, 40, {7, 7, 7, 7, 7, 7, 7}},
+        AbortCase{"AfterRound1OneBye", 7, 7, 1, kSevenByes, 1, {1, 0, 0, 0, 0, 0, 0}},
+        AbortCase{"RoundZeroClearsAll", 7, 7, 1, kSevenByes, 0, {0, 0, 0, 0, 0, 0, 0}},
+        AbortCase{"NegativeClearsAll", 7, 7, 2, kSevenByes, -3, {0, 0, 0, 0, 0, 0, 0}},
+        // m = 1 with two byes: team 1 sits out twice, its range is cut at round 1.
+        AbortCase{"TwoByesAfterRound1", 6, 14, 2, kTwoByes, 1, {0, 0, 0, 0, 0, 0}},
+        AbortCase{"TwoByesAfterRound2", 6, 14, 2, kTwoByes, 2, {0, 0, 0, 0, 0, 0}},
+        // 4 teams and no bye answer: nobody sits out, all lose the same rounds.
+        AbortCase{"NoByeChoiceNoByes", 4, 6, 1, {}, 3, {3, 3, 3, 3}},
+        AbortCase{"NoByesChosen", 6, 5, 0, {}, 2, {5, 5, 5, 5, 5, 5}},
+        AbortCase{"UnknownChoice", 6, 5, 3, {}, 2, {5, 5, 5, 5, 5, 5}},
+        // bye2 only counts with two byes.
+        AbortCase{"OneByeIgnoresBye2", 5, 5, 1, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}}, 3, {3, 3, 3, 2, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pirol
