@@ -1,0 +1,215 @@
+#include "tournament/data_files.h"
+
+#include <string_view>
+
+#include "ui/core/file_io.h"
+#include "ui/core/paths.h"
+#include "ui/core/text.h"
+
+namespace pirol {
+
+namespace {
+
+constexpr const char kTournamentFolder[] = "C:\\Pirol_07\\Turniere\\";
+constexpr const char kTeamsFolder[] = "C:\\Pirol_07\\Turniere\\Mannschaften\\";
+constexpr const char kRoundsFolder[] = "C:\\Pirol_07\\Turniere\\Runden\\";
+constexpr const char kModeFolder[] = "C:\\Pirol_07\\Modi\\";
+
+constexpr int kLinesPerTeam = 7;
+
+// One value, one line. A line break inside a value would shift every later
+// line of the file, so it becomes a blank.
+void AppendValue(LineBuffer& buf, std::string_view value) {
+  std::string line(value);
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  line += '\n';
+  buf.AppendText(line);
+}
+
+void AppendInt(LineBuffer& buf, int value) { AppendValue(buf, Format("%2d", value)); }
+void AppendReal(LineBuffer& buf, double value) { AppendValue(buf, Format("%2.0f", value)); }
+
+int IntLine(const LineBuffer& buf, int n) { return TextToInt(buf.GetLine(n)); }
+
+// Saves under the tournament's name, or reports the path as not written when
+// the name cannot be a file name. The buffer is emptied either way.
+bool SaveNamed(LineBuffer& buf, const std::string& tournamentName, const std::string& path) {
+  const bool ok = IsUsableTournamentName(tournamentName) ? buf.SaveToFile(path) : (ReportWriteFailure(path), false);
+  buf.Clear();
+  return ok;
+}
+
+bool LoadNamed(LineBuffer& buf, const std::string& tournamentName, const std::string& path) {
+  if (!IsUsableTournamentName(tournamentName)) {
+    buf.Clear();
+    return false;
+  }
+  return buf.LoadFromFile(path);
+}
+
+}  // namespace
+
+bool IsUsableTournamentName(const std::string& tournamentName) { return IsValidFileName(tournamentName); }
+
+std::string TournamentFilePath(const std::string& tournamentName) {
+  return kTournamentFolder + tournamentName + ".rtf";
+}
+std::string TeamsFileName(const std::string& tournamentName) { return "Mannschaften_" + tournamentName + ".rtf"; }
+std::string TeamsFilePath(const std::string& tournamentName) { return kTeamsFolder + TeamsFileName(tournamentName); }
+std::string RoundsFileName(const std::string& tournamentName) { return "Runden_" + tournamentName + ".rtf"; }
+std::string RoundsFilePath(const std::string& tournamentName) {
+  return kRoundsFolder + RoundsFileName(tournamentName);
+}
+std::string ModeTemplatePath(const std::string& templateName) { return kModeFolder + templateName; }
+
+// ---- Header ----
+
+void WriteTournamentHeader(const TournamentData& d, const std::string& tournamentName, LineBuffer& buf) {
+  buf.Clear();
+  AppendInt(buf, d.teamCount);
+  AppendInt(buf, d.laneCount);
+  AppendInt(buf, d.byeChoice);
+  AppendInt(buf, d.returnRound);
+  AppendInt(buf, d.swapStarter);
+  AppendValue(buf, tournamentName);
+  AppendValue(buf, d.tournamentDate);
+  AppendValue(buf, d.competitionManager);
+  AppendValue(buf, d.referee);
+  AppendValue(buf, d.organisingClub);
+}
+
+bool SaveTournamentFile(LineBuffer& buf, const std::string& tournamentName) {
+  const std::string path = TournamentFilePath(tournamentName);
+  const bool tournamentOk = IsUsableTournamentName(tournamentName) ? buf.SaveToFile(path)
+                                                                   : (ReportWriteFailure(path), false);
+  const bool scratchOk = buf.SaveToFile(kScratchHeaderPath);
+  buf.Clear();
+  return tournamentOk && scratchOk;
+}
+
+bool LoadScratchFile(LineBuffer& buf) { return buf.LoadFromFile(kScratchHeaderPath); }
+
+TournamentHeader ParseTournamentHeader(const LineBuffer& buf) {
+  TournamentHeader h;
+  h.teamCountText = buf.GetLine(0);
+  h.teamCount = TextToInt(h.teamCountText);
+  h.laneCount = IntLine(buf, 1);
+  h.byeChoice = IntLine(buf, 2);
+  h.returnRound = IntLine(buf, 3) != 0 ? 1 : 0;
+  h.swapStarter = buf.GetLine(4) == " 1" ? 1 : 0;
+  h.tournamentName = buf.GetLine(5);
+  h.tournamentDate = buf.GetLine(6);
+  h.competitionManager = buf.GetLine(7);
+  h.referee = buf.GetLine(8);
+  h.organisingClub = buf.GetLine(9);
+  return h;
+}
+
+void ReadTournamentHeader(TournamentData& d, const LineBuffer& buf) {
+  const TournamentHeader h = ParseTournamentHeader(buf);
+  d.teamCount = h.teamCount;
+  d.laneCount = h.laneCount;
+  d.byeChoice = h.byeChoice;
+  d.returnRound = h.returnRound;
+  d.swapStarter = h.swapStarter;
+  d.tournamentDate = h.tournamentDate;
+  d.competitionManager = h.competitionManager;
+  d.referee = h.referee;
+  d.organisingClub = h.organisingClub;
+}
+
+// ---- Teams ----
+
+bool LoadTeamsFile(LineBuffer& buf, const std::string& tournamentName) {
+  return LoadNamed(buf, tournamentName, TeamsFilePath(tournamentName));
+}
+
+void ReadTeams(TournamentData& d, const LineBuffer& buf) {
+  const int teams = d.Teams();
+  for (int t = 0; t < teams; ++t) {
+    const int k = kLinesPerTeam * t;
+    d.startNumberText[t] = buf.GetLine(k);
+    d.startNumber[t] = TextToInt(d.startNumberText[t]);
+    d.clubName[t] = buf.GetLine(k + 1);
+    d.member1[t] = buf.GetLine(k + 2);
+    d.member2[t] = buf.GetLine(k + 3);
+    d.member3[t] = buf.GetLine(k + 4);
+    d.member4[t] = buf.GetLine(k + 5);
+    d.member5[t] = buf.GetLine(k + 6);
+  }
+}
+
+void WriteTeamsText(const TournamentData& d, LineBuffer& buf) {
+  buf.Clear();
+  const int teams = d.Teams();
+  for (int t = 0; t < teams; ++t) {
+    AppendValue(buf, d.startNumberText[t]);
+    AppendValue(buf, d.clubName[t]);
+    AppendValue(buf, d.member1[t]);
+    AppendValue(buf, d.member2[t]);
+    AppendValue(buf, d.member3[t]);
+    AppendValue(buf, d.member4[t]);
+    AppendValue(buf, d.member5[t]);
+  }
+}
+
+bool SaveTeamsFile(LineBuffer& buf, const std::string& tournamentName) {
+  return SaveNamed(buf, tournamentName, TeamsFilePath(tournamentName));
+}
+
+// ---- Rounds ----
+
+int RoundBlockLines(const TournamentData& d) { return 2 * d.Lanes() + 3 * d.Teams(); }
+
+int RoundBlockStart(const TournamentData& d, int round) { return round * RoundBlockLines(d); }
+
+bool LoadRoundsFile(LineBuffer& buf, const std::string& tournamentName) {
+  return LoadNamed(buf, tournamentName, RoundsFilePath(tournamentName));
+}
+
+void ParseRounds(TournamentData& d, const LineBuffer& buf) {
+  const int rounds = d.Rounds();
+  const int lanes = d.Lanes();
+  const int teams = d.Teams();
+  int k = 0;
+  for (int r = 0; r < rounds; ++r) {
+    for (int l = 0; l < lanes; ++l) {
+      d.resultTextA[l][r] = buf.GetLine(k);
+      d.laneResultA[l][r] = TextToInt(d.resultTextA[l][r]);
+      d.resultTextB[l][r] = buf.GetLine(k + 1);
+      d.laneResultB[l][r] = TextToInt(d.resultTextB[l][r]);
+      k += 2;
+    }
+    for (int t = 0; t < teams; ++t) {
+      d.gamePoints[t][r] = IntLine(buf, k);
+      d.plusPoints[t][r] = TextToReal(buf.GetLine(k + 1));
+      d.minusPoints[t][r] = TextToReal(buf.GetLine(k + 2));
+      k += 3;
+    }
+  }
+}
+
+void WriteRoundsText(const TournamentData& d, LineBuffer& buf) {
+  buf.Clear();
+  const int rounds = d.Rounds();
+  const int lanes = d.Lanes();
+  const int teams = d.Teams();
+  for (int r = 0; r < rounds; ++r) {
+    for (int l = 0; l < lanes; ++l) {
+      AppendInt(buf, d.laneResultA[l][r]);
+      AppendInt(buf, d.laneResultB[l][r]);
+    }
+    for (int t = 0; t < teams; ++t) {
+      AppendInt(buf, d.gamePoints[t][r]);
+      AppendReal(buf, d.plusPoints[t][r]);
+      AppendReal(buf, d.minusPoints[t][r]);
+    }
+  }
+}
+
+bool SaveRoundsFile(LineBuffer& buf, const std::string& tournamentName) {
+  return SaveNamed(buf, tournamentName, RoundsFilePath(tournamentName));
+}
+
+}  // namespace pirol

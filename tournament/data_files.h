@@ -1,0 +1,98 @@
+// The tournament's data files: where they live and what each line holds.
+// One implementation for both forms; each form passes its own record and
+// its own buffer.
+#pragma once
+
+#include <string>
+
+#include "tournament/tournament_data.h"
+#include "ui/core/line_buffer.h"
+
+namespace pirol {
+
+// Windows paths of the data files. A tournament name that is no valid file
+// name (IsValidFileName) gives a path the loaders and savers below never
+// touch: such a file is not written (the failure is reported with this path)
+// and reads as empty.
+std::string TournamentFilePath(const std::string& tournamentName);
+inline constexpr const char kScratchHeaderPath[] = "C:\\Pirol_07\\zwischen";
+std::string TeamsFileName(const std::string& tournamentName);   // "Mannschaften_" + name + ".rtf"
+std::string TeamsFilePath(const std::string& tournamentName);
+std::string RoundsFileName(const std::string& tournamentName);  // "Runden_" + name + ".rtf"
+std::string RoundsFilePath(const std::string& tournamentName);
+std::string ModeTemplatePath(const std::string& templateName);
+
+// True when the tournament's files may be read and written under this name.
+bool IsUsableTournamentName(const std::string& tournamentName);
+
+// Number of lines of the header files.
+inline constexpr int kHeaderLines = 10;
+
+// ---- Header: the tournament file and its copy "zwischen" ----
+
+// Empties buf and writes the 10 header lines: teamCount, laneCount,
+// byeChoice, returnRound, swapStarter ("%2d" each), then tournamentName
+// (passed, as the main window keeps it apart from the record), date,
+// competition manager, referee and organising club.
+void WriteTournamentHeader(const TournamentData& d, const std::string& tournamentName, LineBuffer& buf);
+
+// Saves buf as the tournament file and then as "zwischen", then empties it.
+// A file that cannot be written is reported and the other save still runs.
+// True when both were written.
+bool SaveTournamentFile(LineBuffer& buf, const std::string& tournamentName);
+
+// Loads "zwischen" into buf; a missing file leaves buf empty.
+bool LoadScratchFile(LineBuffer& buf);
+
+// What the 10 header lines say, by the read rules: counts by the integer of
+// their line, returnRound 1 for any non-zero value, swapStarter 1 only for a
+// line that is exactly " 1". Missing lines read as "" and 0.
+struct TournamentHeader {
+  std::string teamCountText;  // line 0 as stored
+  int teamCount = 0;
+  int laneCount = 0;
+  int byeChoice = 0;
+  int returnRound = 0;
+  int swapStarter = 0;
+  std::string tournamentName;
+  std::string tournamentDate;
+  std::string competitionManager;
+  std::string referee;
+  std::string organisingClub;
+};
+TournamentHeader ParseTournamentHeader(const LineBuffer& buf);
+
+// The results form's reading of the header: lines 0 to 4 and 6 to 9 into
+// the record; the name in line 5 and the text of line 0 are the caller's.
+void ReadTournamentHeader(TournamentData& d, const LineBuffer& buf);
+
+// ---- Teams file: 7 lines per team slot ----
+
+// Loads the teams file of the tournament into buf (empty when missing).
+bool LoadTeamsFile(LineBuffer& buf, const std::string& tournamentName);
+// Slots 0 to teamCount - 1 (at most the 30 slots) from buf; later slots keep
+// their values.
+void ReadTeams(TournamentData& d, const LineBuffer& buf);
+// Empties buf and writes the 7 lines of each slot 0 to teamCount - 1, the
+// start number as its text was read.
+void WriteTeamsText(const TournamentData& d, LineBuffer& buf);
+// Saves buf as the teams file of the tournament, then empties it.
+bool SaveTeamsFile(LineBuffer& buf, const std::string& tournamentName);
+
+// ---- Rounds file: one block of 2 x lanes + 3 x teams lines per round ----
+
+// Lines of one round's block and the first line of round r's block, for the
+// counts clamped to the arrays.
+int RoundBlockLines(const TournamentData& d);
+int RoundBlockStart(const TournamentData& d, int round);
+
+bool LoadRoundsFile(LineBuffer& buf, const std::string& tournamentName);
+// Rounds 0 to roundCount - 1: lane results with their texts as read, then
+// game points and plus and minus stock points of each team slot.
+void ParseRounds(TournamentData& d, const LineBuffer& buf);
+// Empties buf and writes every round's block: lane results and game points
+// "%2d", plus and minus points "%2.0f".
+void WriteRoundsText(const TournamentData& d, LineBuffer& buf);
+bool SaveRoundsFile(LineBuffer& buf, const std::string& tournamentName);
+
+}  // namespace pirol
