@@ -1,0 +1,68 @@
+// The printer canvas: a print job on a QPrinter at 600 dots per inch, drawn
+// in printer dots without scaling.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/core/canvas.h"
+#include "ui/core/recording_canvas.h"
+
+class QPainter;
+class QPrinter;
+
+namespace pirol {
+
+class WPrinterCanvas : public WCanvas {
+ public:
+  static constexpr int kDotsPerInch = 600;
+
+  // An empty canvas without a device.
+  WPrinterCanvas();
+  // Draws on printer (taken over).
+  explicit WPrinterCanvas(std::unique_ptr<QPrinter> printer);
+  // Prints to a PDF file (A4, 600 dpi, no margins).
+  static std::unique_ptr<WPrinterCanvas> ForPdf(const std::string& hostPath);
+  // Ends an open page and an open document.
+  ~WPrinterCanvas() override;
+
+  // Takes over the device of another printer canvas.
+  void Assign(WPrinterCanvas& other);
+
+  void StartDoc(const std::string& documentName) override;
+  void EndDoc() override;
+  void StartPage() override;
+  void EndPage() override;
+  void SetFont(const std::string& description) override;
+  void SetTextAlign(int align) override;
+  void SetPen(int width) override;
+  void TextAt(int x, int y, const std::string& text) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+
+  bool HasDevice() const { return printer_ != nullptr; }
+  bool DocumentOpen() const { return states_.DocumentOpen(); }
+  bool PageOpen() const { return states_.PageOpen(); }
+  // The page in dots.
+  int PageWidth() const;
+  int PageHeight() const;
+  // The pixel height a font description gets (screen resolution).
+  int FontPixelHeight(const std::string& description) const;
+  // The screen resolution fonts are sized by; 0 = the primary screen's.
+  void SetScreenDpi(int dpi) { screenDpi_ = dpi; }
+
+ private:
+  void Apply(const std::vector<CanvasStates::Step>& steps);
+  void SelectInto();
+  int ScreenDpi() const;
+
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+  CanvasStates states_;
+  std::string documentName_;
+  std::string font_;
+  int align_ = kAlignLeft;
+  int pen_ = 0;
+  int screenDpi_ = 0;
+};
+
+}  // namespace pirol
