@@ -1,87 +1,535 @@
-// First form of the codec; the reader is to be replaced by the full tokenizer.
 #include "ui/core/rtf.h"
 
-#include <cctype>
-#include <cstdint>
-#include <string>
+#include <iconv.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/core/rtf_tokenizer.h"
 #include "ui/core/text.h"
 
 namespace pirol::rtf {
 
+namespace {
+
+// ---------------------------------------------------------------------------
+// Code pages of \'xx and of raw bytes above 127.
+
+struct Utf8Char {
+  char bytes[4] = {};
+  std::uint8_t size = 0;
+};
+
+Utf8Char EncodeUtf8(char32_t cp) {
+  Utf8Char u;
+  std::string s;
+  AppendUtf8(s, cp);
+  u.size = static_cast<std::uint8_t>(s.size());
+  std::copy(s.begin(), s.end(), u.bytes);
+  return u;
+}
+
+// NUL, CR and LF never become text, whichever escape they come from.
+bool IsDroppedChar(char32_t cp) { return cp == 0 || cp == '\r' || cp == '\n'; }
+
+std::string IconvName(int codePage) {
+  switch (codePage) {
+    case 65001: return "UTF-8";
+    case 10000: return "MACINTOSH";
+    case 20127: return "ASCII";
+    case 20866: return "KOI8-R";
+    case 21866: return "KOI8-U";
+    case 28605: return "ISO-8859-15";
+    default: break;
+  }
+  if (codePage >= 28591 && codePage <= 28599) return "ISO-8859-" + std::to_string(codePage - 28590);
+  return "CP" + std::to_string(codePage);
+}
+
+// One code page of a document: a table for single-byte code pages (1252 by
+// our own table, the others filled once through iconv), an iconv handle for
+// multi-byte ones (932, 936, 949, 950, 65001, ...).
+class CodePage {
+ public:
+  explicit CodePage(int number) {
+    if (number != 1252 && Open(number)) return;
+    {
+      for (int b = 0; b < 256; ++b) {
+        const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(b));
+        table_[b] = IsDroppedChar(cp) ? Utf8Char{} : EncodeUtf8(cp);
+      }
+    }
+  }
+  ~CodePage() {
+    if (cd_ != kNoHandle) iconv_close(cd_);
+  }
+  CodePage(const CodePage&) = delete;
+  CodePage& operator=(const CodePage&) = delete;
+
+  bool MultiByte() const { return multiByte_; }
+  const Utf8Char& Byte(unsigned char b) const { return table_[b]; }
+
+  // Converts bytes of a multi-byte code page; a byte that starts no valid
+  // sequence gives U+FFFD and is passed over.
+  void Convert(std::string_view bytes, std::string& out) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char buffer[1024];
+    while (inLeft > 0) {
+      char* o = buffer;
+      std::size_t oLeft = sizeof buffer;
+      const std::size_t r = iconv(cd_, &in, &inLeft, &o, &oLeft);
+      AppendFiltered(std::string_view(buffer, sizeof buffer - oLeft), out);
+      if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+        // EILSEQ or EINVAL (a sequence cut by the end of the bytes).
+        AppendUtf8(out, 0xFFFD);
+        ++in;
+        --inLeft;
+      }
+    }
+  }
+
+ private:
+  static inline const iconv_t kNoHandle = reinterpret_cast<iconv_t>(-1);
+
+  static void AppendFiltered(std::string_view utf8, std::string& out) {
+    for (char c : utf8)
+      if (!IsDroppedChar(static_cast<unsigned char>(c))) out += c;
+  }
+
+  // False when iconv does not know the code page (it is then read as 1252).
+  bool Open(int number) {
+    cd_ = iconv_open("UTF-8", IconvName(number).c_str());
+    if (cd_ == kNoHandle) return false;
+    for (int b = 0; b < 256; ++b) {
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+      char byte = static_cast<char>(b);
+      char* in = &byte;
+      std::size_t inLeft = 1;
+      char buffer[16];
+      char* o = buffer;
+      std::size_t oLeft = sizeof buffer;
+      const std::size_t r = iconv(cd_, &in, &inLeft, &o, &oLeft);
+      if (r == static_cast<std::size_t>(-1) && errno == EINVAL) {
+        multiByte_ = true;  // a lead byte: sequences span several bytes
+        return true;
+      }
+      if (r == static_cast<std::size_t>(-1) || o == buffer) {
+        table_[b] = EncodeUtf8(0xFFFD);
+        continue;
+      }
+      std::size_t pos = 0;
+      const std::string_view got(buffer, static_cast<std::size_t>(o - buffer));
+      const char32_t cp = NextCodePoint(got, pos);
+      table_[b] = IsDroppedChar(cp) ? Utf8Char{} : EncodeUtf8(cp);
+    }
+    // Single-byte: the table is all we need.
+    iconv_close(cd_);
+    cd_ = kNoHandle;
+    return true;
+  }
+
+  std::array<Utf8Char, 256> table_{};
+  iconv_t cd_ = kNoHandle;
+  bool multiByte_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// Control words the plain-text reader acts on; all others are ignored.
+
+enum class Action : std::uint8_t {
+  kPar, kLine, kTab, kCell, kRow, kChar, kUc, kU, kAnsiCpg, kSkip, kUpr, kUd,
+  kKeep,  // a destination marked ignorable whose content we do read
+};
+
+struct WordAction {
+  std::string_view word;
+  Action action;
+  char32_t cp = 0;  // kChar
+};
+
+// Destinations whose text is no body text, and the words that stand for one character.
+constexpr WordAction kWordActions[] = {
+    {"aftncn", Action::kSkip}, {"aftnsep", Action::kSkip}, {"aftnsepc", Action::kSkip},
+    {"annotation", Action::kSkip}, {"ansicpg", Action::kAnsiCpg}, {"atnauthor", Action::kSkip},
+    {"atndate", Action::kSkip}, {"atnid", Action::kSkip}, {"atnref", Action::kSkip},
+    {"author", Action::kSkip}, {"bkmkend", Action::kSkip}, {"bkmkstart", Action::kSkip},
+    {"bullet", Action::kChar, 0x2022}, {"buptim", Action::kSkip}, {"cell", Action::kCell},
+    {"colorschememapping", Action::kSkip}, {"colortbl", Action::kSkip}, {"comment", Action::kSkip},
+    {"company", Action::kSkip}, {"creatim", Action::kSkip}, {"datafield", Action::kSkip},
+    {"datastore", Action::kSkip}, {"defchp", Action::kSkip}, {"defpap", Action::kSkip},
+    {"doccomm", Action::kSkip}, {"docvar", Action::kSkip}, {"emdash", Action::kChar, 0x2014},
+    {"emspace", Action::kChar, 0x2003}, {"endash", Action::kChar, 0x2013},
+    {"enspace", Action::kChar, 0x2002}, {"falt", Action::kSkip}, {"filetbl", Action::kSkip},
+    {"fldinst", Action::kSkip}, {"fontemb", Action::kSkip}, {"fontfile", Action::kSkip},
+    {"fonttbl", Action::kSkip}, {"footer", Action::kSkip}, {"footerf", Action::kSkip},
+    {"footerl", Action::kSkip}, {"footerr", Action::kSkip}, {"footnote", Action::kSkip},
+    {"formfield", Action::kSkip}, {"ftncn", Action::kSkip}, {"ftnsep", Action::kSkip},
+    {"ftnsepc", Action::kSkip}, {"generator", Action::kSkip}, {"header", Action::kSkip},
+    {"headerf", Action::kSkip}, {"headerl", Action::kSkip}, {"headerr", Action::kSkip},
+    {"info", Action::kSkip}, {"keywords", Action::kSkip}, {"latentstyles", Action::kSkip},
+    {"ldblquote", Action::kChar, 0x201C}, {"line", Action::kLine},
+    {"listoverridetable", Action::kSkip}, {"listtable", Action::kSkip},
+    {"listtext", Action::kSkip}, {"lquote", Action::kChar, 0x2018},
+    {"ltrmark", Action::kChar, 0x200E}, {"manager", Action::kSkip}, {"mmathPr", Action::kSkip},
+    {"nestcell", Action::kCell}, {"nestrow", Action::kRow}, {"nesttableprops", Action::kKeep},
+    {"nonesttables", Action::kSkip},
+    {"nonshppict", Action::kSkip}, {"objalias", Action::kSkip}, {"objclass", Action::kSkip},
+    {"objdata", Action::kSkip}, {"objname", Action::kSkip}, {"objsect", Action::kSkip},
+    {"objtime", Action::kSkip}, {"operator", Action::kSkip}, {"page", Action::kLine},
+    {"par", Action::kPar}, {"pgdsctbl", Action::kSkip}, {"pict", Action::kSkip},
+    {"pn", Action::kSkip}, {"pnseclvl", Action::kSkip}, {"pntext", Action::kSkip},
+    {"pntxta", Action::kSkip}, {"pntxtb", Action::kSkip}, {"printim", Action::kSkip},
+    {"private", Action::kSkip}, {"protusertbl", Action::kSkip}, {"qmspace", Action::kChar, 0x2005},
+    {"rdblquote", Action::kChar, 0x201D}, {"revtbl", Action::kSkip}, {"revtim", Action::kSkip},
+    {"row", Action::kRow}, {"rquote", Action::kChar, 0x2019}, {"rsidtbl", Action::kSkip},
+    {"rtlmark", Action::kChar, 0x200F}, {"rxe", Action::kSkip}, {"sect", Action::kPar},
+    {"stylesheet", Action::kSkip}, {"subject", Action::kSkip}, {"tab", Action::kTab},
+    {"tc", Action::kSkip}, {"tcn", Action::kSkip}, {"template", Action::kSkip},
+    {"themedata", Action::kSkip}, {"title", Action::kSkip}, {"txe", Action::kSkip},
+    {"u", Action::kU}, {"uc", Action::kUc}, {"ud", Action::kUd}, {"upr", Action::kUpr},
+    {"userprops", Action::kSkip}, {"xe", Action::kSkip}, {"xmlnstbl", Action::kSkip},
+    {"zwj", Action::kChar, 0x200D}, {"zwnj", Action::kChar, 0x200C},
+};
+
+constexpr bool SortedByWord() {
+  for (std::size_t i = 1; i < std::size(kWordActions); ++i)
+    if (!(kWordActions[i - 1].word < kWordActions[i].word)) return false;
+  return true;
+}
+static_assert(SortedByWord(), "kWordActions must stay sorted for the binary search");
+
+const WordAction* FindWord(std::string_view word) {
+  const auto* end = std::end(kWordActions);
+  const auto* it = std::lower_bound(std::begin(kWordActions), end, word,
+                                    [](const WordAction& a, std::string_view w) { return a.word < w; });
+  return it != end && it->word == word ? it : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The plain-text reader.
+
+struct GroupState {
+  std::int32_t uc = 1;  // bytes of fallback after \uN
+  bool skip = false;    // inside a destination that is no body text
+  bool upr = false;     // inside \upr, whose text the \ud part replaces
+  bool operator==(const GroupState&) const = default;
+};
+
+// Saved states of the open groups. Equal neighbours share one entry, so a
+// deep nest of plain groups costs nothing.
+class GroupStack {
+ public:
+  void Push(const GroupState& s) {
+    if (!runs_.empty() && runs_.back().state == s) {
+      ++runs_.back().count;
+    } else {
+      runs_.push_back({s, 1});
+    }
+  }
+  // The state saved by the matching Push; the stack must not be empty.
+  GroupState Pop() {
+    Run& top = runs_.back();
+    const GroupState s = top.state;
+    if (--top.count == 0) runs_.pop_back();
+    return s;
+  }
+  bool Empty() const { return runs_.empty(); }
+
+ private:
+  struct Run {
+    GroupState state;
+    std::size_t count;
+  };
+  std::vector<Run> runs_;
+};
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::size_t kMaxCodePages = 8;
+
+class PlainTextReader {
+ public:
+  explicit PlainTextReader(std::string_view doc) : doc_(doc) {}
+
+  ReadResult Read() {
+    ReadResult r;
+    const std::size_t start = RtfStart();
+    if (start == kNone) return r;  // no RTF: nothing to read
+    Tokenizer tk(doc_, start);
+    tk_ = &tk;
+    SelectCodePage(1252);
+    bool rootClosed = false;
+    int depth = 0;
+    bool star = false;  // \* seen: the next control word names an ignorable destination
+    for (;;) {
+      const Token t = tk.Next();
+      if (t.type == TokenType::kEnd) break;
+      if (t.type != TokenType::kText && t.type != TokenType::kHexByte) FlushBytes();
+      if (star && t.type != TokenType::kControlWord) {
+        star = false;
+        state_.skip = true;
+      }
+      switch (t.type) {
+        case TokenType::kGroupOpen:
+          stack_.Push(state_);
+          ++depth;
+          break;
+        case TokenType::kGroupClose:
+          FlushSurrogate();
+          if (--depth <= 0) {
+            rootClosed = true;
+          } else {
+            state_ = stack_.Pop();
+          }
+          break;
+        case TokenType::kControlWord:
+          if (star) {
+            star = false;
+            const WordAction* a = FindWord(t.text);
+            if (a == nullptr || (a->action != Action::kUd && a->action != Action::kKeep)) state_.skip = true;
+          }
+          ControlWord(t);
+          break;
+        case TokenType::kControlSymbol:
+          ControlSymbol(t.text[0], star);
+          break;
+        case TokenType::kText:
+          if (Visible()) Bytes(t.text);
+          break;
+        case TokenType::kHexByte:
+          if (Visible()) Bytes(std::string_view(reinterpret_cast<const char*>(&t.byte), 1));
+          break;
+        case TokenType::kBinary:
+        case TokenType::kEnd:
+          break;
+      }
+      if (rootClosed) break;  // what follows the root group is no part of the document
+    }
+    FlushBytes();
+    FlushSurrogate();
+    // A rich-edit control drops the paragraph mark that ends the document.
+    if (parEnd_ == out_.size() && !out_.empty() && out_.back() == '\n') out_.pop_back();
+    r.text = std::move(out_);
+    r.complete = rootClosed && !tk.Truncated();
+    return r;
+  }
+
+ private:
+  // Offset of "{\rtf" after an optional byte-order mark and white space, or kNone.
+  std::size_t RtfStart() const {
+    std::size_t i = 0;
+    if (doc_.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
+    while (i < doc_.size() && (doc_[i] == ' ' || doc_[i] == '\t' || doc_[i] == '\r' || doc_[i] == '\n')) ++i;
+    return doc_.substr(i, 5) == "{\\rtf" ? i : kNone;
+  }
+
+  bool Visible() const { return !state_.skip && !state_.upr; }
+
+  void ControlWord(const Token& t) {
+    const WordAction* a = FindWord(t.text);
+    if (a == nullptr) return;
+    switch (a->action) {
+      case Action::kSkip:
+        state_.skip = true;
+        break;
+      case Action::kUpr:
+        state_.upr = true;
+        break;
+      case Action::kUd:
+        state_.upr = false;
+        break;
+      case Action::kKeep:
+        break;
+      case Action::kUc:
+        if (t.hasParam && t.param >= 0) state_.uc = t.param;
+        break;
+      case Action::kU:
+        if (t.hasParam) {
+          // \uN is a signed 16-bit number; anything outside that range is no character.
+          if (t.param >= -32768 && t.param <= 65535 && Visible())
+            CodePoint(static_cast<char32_t>(t.param < 0 ? t.param + 65536 : t.param));
+          tk_->SkipFallback(state_.uc);
+        }
+        break;
+      case Action::kAnsiCpg:
+        if (t.hasParam) SelectCodePage(t.param);
+        break;
+      case Action::kPar:
+        if (Visible()) Paragraph();
+        break;
+      case Action::kLine:
+        if (Visible()) Char('\n');
+        break;
+      case Action::kTab:
+        if (Visible()) Char('\t');
+        break;
+      case Action::kCell:
+        if (Visible()) {
+          Char('\t');
+          cellEnd_ = out_.size();
+        }
+        break;
+      case Action::kRow:
+        if (Visible()) {
+          // Cells are separated by tabs; the last cell's mark ends the row instead.
+          if (cellEnd_ == out_.size() && !out_.empty() && out_.back() == '\t') out_.pop_back();
+          Paragraph();
+        }
+        break;
+      case Action::kChar:
+        if (Visible()) CodePoint(a->cp);
+        break;
+    }
+  }
+
+  void ControlSymbol(char c, bool& star) {
+    switch (c) {
+      case '*':
+        star = true;
+        break;
+      case '\\':
+      case '{':
+      case '}':
+        if (Visible()) Char(c);
+        break;
+      case '\r':
+      case '\n':
+        if (Visible()) Paragraph();
+        break;
+      case '~':
+        if (Visible()) CodePoint(0x00A0);
+        break;
+      case '_':
+        if (Visible()) CodePoint(0x2011);
+        break;
+      default:
+        break;  // \- (optional hyphen), \: , \| and unknown symbols give nothing
+    }
+  }
+
+  void SelectCodePage(std::int32_t number) {
+    auto it = codePages_.find(number);
+    if (it == codePages_.end()) {
+      // A document names one code page, rarely a few; a flood of them is read as 1252.
+      if (codePages_.size() >= kMaxCodePages) number = 1252;
+      it = codePages_.find(number);
+      if (it == codePages_.end()) it = codePages_.emplace(number, std::make_unique<CodePage>(number)).first;
+    }
+    codePage_ = it->second.get();
+  }
+
+  // Raw bytes of the document's code page, from the text or from \'xx.
+  void Bytes(std::string_view bytes) {
+    FlushSurrogate();
+    if (codePage_->MultiByte()) {
+      pending_.append(bytes);
+      return;
+    }
+    for (char c : bytes) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 0x80 && b != 0) {
+        out_ += c;
+      } else {
+        const Utf8Char& u = codePage_->Byte(b);
+        out_.append(u.bytes, u.size);
+      }
+    }
+  }
+
+  void FlushBytes() {
+    if (pending_.empty()) return;
+    codePage_->Convert(pending_, out_);
+    pending_.clear();
+  }
+
+  void CodePoint(char32_t cp) {
+    if (pendingHigh_ != 0) {
+      if (cp >= 0xDC00 && cp <= 0xDFFF) {
+        cp = 0x10000 + ((pendingHigh_ - 0xD800) << 10) + (cp - 0xDC00);
+        pendingHigh_ = 0;
+      } else {
+        FlushSurrogate();
+      }
+    }
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      pendingHigh_ = cp;
+      return;
+    }
+    if (IsDroppedChar(cp)) return;
+    AppendUtf8(out_, cp);  // a lone low surrogate becomes U+FFFD
+  }
+
+  void FlushSurrogate() {
+    if (pendingHigh_ == 0) return;
+    pendingHigh_ = 0;
+    AppendUtf8(out_, 0xFFFD);
+  }
+
+  void Char(char c) {
+    FlushSurrogate();
+    out_ += c;
+  }
+
+  void Paragraph() {
+    Char('\n');
+    parEnd_ = out_.size();
+  }
+
+  std::string_view doc_;
+  Tokenizer* tk_ = nullptr;
+  GroupState state_;
+  GroupStack stack_;
+  std::map<std::int32_t, std::unique_ptr<CodePage>> codePages_;
+  CodePage* codePage_ = nullptr;
+  std::string pending_;  // bytes of a multi-byte code page not yet converted
+  std::string out_;
+  char32_t pendingHigh_ = 0;
+  std::size_t parEnd_ = kNone;
+  std::size_t cellEnd_ = kNone;
+};
+
+}  // namespace
+
+ReadResult ReadPlainText(std::string_view document) { return PlainTextReader(document).Read(); }
+
 std::string WriteDocument(std::string_view text) {
-  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n";
+  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n";
+  out.reserve(out.size() + text.size() + text.size() / 8 + 16);
   for (std::size_t pos = 0; pos < text.size();) {
     const char32_t cp = NextCodePoint(text, pos);
     if (cp == '\n') {
-      out += "\\par\n";
+      out += "\\par\r\n";
     } else if (cp == '\\' || cp == '{' || cp == '}') {
       out += '\\';
-      out += char(cp);
+      out += static_cast<char>(cp);
     } else if (cp == '\t') {
       out += "\\tab ";
-    } else if (cp < 0x80) {
-      out += char(cp);
-    } else if (int b = CodePointToCp1252(cp); b >= 0) {
+    } else if (cp == '\r' || cp == 0) {
+      // No line can hold these: a control would split the paragraph at a CR.
+    } else if (cp >= 0x20 && cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (const int b = CodePointToCp1252(cp); b >= 0) {
       out += Format("\\'%02x", b);
+    } else if (cp > 0xFFFF) {
+      // Outside the basic plane: a surrogate pair, each half as a signed 16-bit number.
+      const char32_t v = cp - 0x10000;
+      out += Format("\\u%d?\\u%d?", static_cast<int>(0xD800 + (v >> 10)) - 65536,
+                    static_cast<int>(0xDC00 + (v & 0x3FF)) - 65536);
     } else {
-      const int signed16 = cp > 0xFFFF ? -1 : static_cast<int>(static_cast<int16_t>(cp));
-      if (cp > 0xFFFF) {
-        // Outside the basic plane: a surrogate pair.
-        const char32_t v = cp - 0x10000;
-        out += Format("\\u%d?\\u%d?", static_cast<int16_t>(0xD800 + (v >> 10)),
-                      static_cast<int16_t>(0xDC00 + (v & 0x3FF)));
-      } else {
-        out += Format("\\u%d?", signed16);
-      }
+      out += Format("\\u%d?", cp >= 0x8000 ? static_cast<int>(cp) - 65536 : static_cast<int>(cp));
     }
   }
-  out += "}\n";
+  // Every line ends with a paragraph mark, the last (possibly empty) one too:
+  // a reader drops the final mark, so the lines come back as they were.
+  out += "\\par\r\n}";
   return out;
-}
-
-ReadResult ReadPlainText(std::string_view document) {
-  ReadResult r;
-  int depth = 0;
-  int skipDepth = -1;
-  std::size_t i = 0;
-  while (i < document.size()) {
-    char c = document[i];
-    if (c == '{') { ++depth; ++i; continue; }
-    if (c == '}') { if (depth == skipDepth) skipDepth = -1; --depth; ++i; continue; }
-    if (c == '\r' || c == '\n') { ++i; continue; }
-    if (c == '\\' && i + 1 < document.size()) {
-      char d = document[i + 1];
-      if (d == '\\' || d == '{' || d == '}') { if (skipDepth < 0) r.text += d; i += 2; continue; }
-      if (d == '*') { if (skipDepth < 0) skipDepth = depth; i += 2; continue; }
-      if (d == '\'' && i + 3 < document.size()) {
-        int v = std::stoi(std::string(document.substr(i + 2, 2)), nullptr, 16);
-        if (skipDepth < 0) AppendUtf8(r.text, Cp1252ToCodePoint(static_cast<unsigned char>(v)));
-        i += 4; continue;
-      }
-      std::size_t j = i + 1;
-      while (j < document.size() && std::isalpha(static_cast<unsigned char>(document[j]))) ++j;
-      std::string word(document.substr(i + 1, j - i - 1));
-      if (j < document.size() && (document[j] == '-' || std::isdigit(static_cast<unsigned char>(document[j])))) {
-        ++j;
-        while (j < document.size() && std::isdigit(static_cast<unsigned char>(document[j]))) ++j;
-      }
-      if (j < document.size() && document[j] == ' ') ++j;
-      if (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info") {
-        if (skipDepth < 0) skipDepth = depth;
-      } else if (skipDepth < 0 && word == "par") {
-        r.text += '\n';
-      } else if (skipDepth < 0 && word == "tab") {
-        r.text += '\t';
-      }
-      i = j == i + 1 ? i + 2 : j;
-      continue;
-    }
-    if (skipDepth < 0 && depth > 0) r.text += c;
-    ++i;
-  }
-  r.complete = depth == 0;
-  return r;
 }
 
 }  // namespace pirol::rtf
