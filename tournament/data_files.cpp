@@ -20,11 +20,15 @@ constexpr int kLinesPerTeam = 7;
 // One value, one line. A line break inside a value would shift every later
 // line of the file, so it becomes a blank.
 void AppendValue(LineBuffer& buf, std::string_view value) {
-  std::string line(value);
-  for (char& c : line)
-    if (c == '\n' || c == '\r') c = ' ';
-  line += '\n';
-  buf.AppendText(line);
+  if (value.find_first_of("\r\n") == std::string_view::npos) {
+    buf.AppendText(value);
+  } else {
+    std::string line(value);
+    for (char& c : line)
+      if (c == '\n' || c == '\r') c = ' ';
+    buf.AppendText(line);
+  }
+  buf.AppendText("\n");
 }
 
 void AppendInt(LineBuffer& buf, int value) { AppendValue(buf, Format("%2d", value)); }

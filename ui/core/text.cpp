@@ -146,10 +146,14 @@ std::string Format(const char* format, ...) {
   va_start(args, format);
   va_list copy;
   va_copy(copy, args);
-  const int needed = std::vsnprintf(nullptr, 0, format, copy);
+  // Numbers fit the small buffer; only long texts need a second pass.
+  char small[128];
+  const int needed = std::vsnprintf(small, sizeof small, format, copy);
   va_end(copy);
   std::string out;
-  if (needed > 0) {
+  if (needed > 0 && static_cast<std::size_t>(needed) < sizeof small) {
+    out.assign(small, static_cast<std::size_t>(needed));
+  } else if (needed > 0) {
     std::vector<char> buf(static_cast<std::size_t>(needed) + 1);
     std::vsnprintf(buf.data(), buf.size(), format, args);
     out.assign(buf.data(), static_cast<std::size_t>(needed));
