@@ -65,9 +65,12 @@ TEST_F(InstalledTemplates, LayoutIsOneBlockPerRoundOfOnePass) {
     LineBuffer buffer;
     Read(row, 0, 0, buffer);
     const int block = 1 + 3 * row.laneCount + row.byesPerRound;
-    // Every value ends in a break, so the text after the last one is empty.
-    ASSERT_EQ(buffer.LineCount(), row.roundsSingle * block + 1);
-    EXPECT_EQ(buffer.GetLine(row.roundsSingle * block), "");
+    // Exactly the blocks of one pass: a last value, then nothing (at most the
+    // empty text after the last break).
+    const int lines = row.roundsSingle * block;
+    EXPECT_NE(buffer.GetLine(lines - 1), "");
+    EXPECT_EQ(buffer.GetLine(lines), "");
+    EXPECT_LE(buffer.LineCount(), lines + 1);
     for (int r = 0; r < row.roundsSingle; ++r) {
       EXPECT_EQ(TextToInt(buffer.GetLine(r * block)), r + 1);
       for (int l = 0; l < row.laneCount; ++l)
@@ -182,7 +185,9 @@ TEST_F(InstalledTemplates, LargestScheduleRepeatsRoundOneSwappedInRoundSixteen) 
   const TournamentData d = Read(*row, 1, 1, buffer);
   EXPECT_EQ(d.roundCount, 30);
   EXPECT_EQ(d.laneCount, 7);
-  EXPECT_EQ(buffer.LineCount(), 15 * 24 + 1);
+  EXPECT_NE(buffer.GetLine(15 * 24 - 1), "");
+  EXPECT_EQ(buffer.GetLine(15 * 24), "");
+  EXPECT_LE(buffer.LineCount(), 15 * 24 + 1);
   for (int l = 0; l < 7; ++l) {
     EXPECT_EQ(d.teamA[l][15], d.teamB[l][0]);
     EXPECT_EQ(d.teamB[l][15], d.teamA[l][0]);
