@@ -1,0 +1,183 @@
+#include "output/final_result.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "layout_data.h"
+#include "recording_canvas.h"
+
+namespace pirol {
+namespace {
+
+using testing::DrawnText;
+using testing::RecordingCanvas;
+
+TournamentData EightRanked() {
+  TournamentData d;
+  d.teamCount = 8;
+  d.organisingClub = "EV Schönau";
+  d.tournamentName = "Herbstturnier";
+  d.tournamentDate = "03.10.2008";
+  d.competitionManager = "Max Mustermann";
+  d.referee = "Erika Muster";
+  for (int i = 0; i < 8; ++i) {
+    d.sortName[i] = Format("Verein %d", i + 1);
+    d.sortGp[i] = 14 - 2 * i;
+    d.sortPlus[i] = 100.0 - i;
+    d.sortMinus[i] = 50.0;
+    d.sortTeiler[i] = (100.0 - i) / 50.0;
+    d.sortMember1[i] = Format("A%d", i + 1);
+    d.sortMember2[i] = Format("B%d", i + 1);
+    d.sortMember3[i] = "";
+    d.sortMember4[i] = Format("D%d", i + 1);
+    d.sortMember5[i] = Format("E%d", i + 1);
+  }
+  return d;
+}
+
+struct Options {
+  int printMembers, membersCount, promotionLine, promotionCount, relegationLine, relegationCount;
+};
+
+struct FinalCase {
+  const char* name;
+  Options o;
+  std::vector<int> rowYs;
+  std::vector<int> memberYs;
+  std::vector<std::pair<int, int>> dashes;  // y, count of "-"
+  int noteY;
+};
+
+class FinalPage : public ::testing::TestWithParam<FinalCase> {};
+
+TEST_P(FinalPage, RowsMemberLinesAndSeparatorsMoveTheNoteDown) {
+  const FinalCase& k = GetParam();
+  TournamentData d = EightRanked();
+  d.printMembers = k.o.printMembers;
+  d.membersCount = k.o.membersCount;
+  d.promotionLine = k.o.promotionLine;
+  d.promotionCount = k.o.promotionCount;
+  d.relegationLine = k.o.relegationLine;
+  d.relegationCount = k.o.relegationCount;
+  RecordingCanvas c;
+  PrintFinalResult(c, d, "Turnier 5 Runden abgebrochen!");
+
+  std::vector<int> rows, members;
+  std::vector<std::pair<int, int>> dashes;
+  int noteY = 0;
+  for (const auto& t : c.texts) {
+    if (t.x == 800 && t.text.rfind("Verein ", 0) == 0) rows.push_back(t.y);
+    if (t.x == 350 && t.font == "40.Arial") {
+      members.push_back(t.y);
+      const int row = int(members.size());
+      EXPECT_EQ(t.text, Format("A%d B%d  D%d E%d", row, row, row, row));
+    }
+    if (t.x == 350 && !t.text.empty() && t.text.find_first_not_of('-') == std::string::npos) {
+      dashes.push_back({t.y, int(t.text.size())});
+      EXPECT_EQ(t.font, "60.Arial");
+    }
+    if (t.text == "Turnier 5 Runden abgebrochen!") {
+      noteY = t.y;
+      EXPECT_EQ(t.x, 350);
+      EXPECT_EQ(t.font, "60.Arial");
+      EXPECT_EQ(t.align, kAlignLeft);
+    }
+  }
+  EXPECT_EQ(rows, k.rowYs);
+  EXPECT_EQ(members, k.memberYs);
+  EXPECT_EQ(dashes, k.dashes);
+  EXPECT_EQ(noteY, k.noteY);
+}
+
+const std::vector<int> kPlainRows = {2000, 2200, 2400, 2600, 2800, 3000, 3200, 3400};
+const std::vector<int> kRowsWithThreeMembers = {2000, 2300, 2600, 2900, 3100, 3300, 3500, 3700};
+const std::vector<int> kThreeMembers = {2100, 2400, 2700};
+const std::vector<int> kRowsWithAllMembers = {2000, 2300, 2600, 2900, 3200, 3500, 3800, 4100};
+const std::vector<int> kAllMembers = {2100, 2400, 2700, 3000, 3300, 3600, 3900, 4200};
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, FinalPage,
+    ::testing::Values(
+        FinalCase{"NoOptions", {0, 0, 0, 0, 0, 0}, kPlainRows, {}, {}, 3800},
+        FinalCase{"MembersToRankThree", {1, 3, 0, 0, 0, 0}, kRowsWithThreeMembers, kThreeMembers, {}, 4100},
+        FinalCase{"PromotionTwoWithMembers", {1, 3, 1, 2, 0, 0}, kRowsWithThreeMembers, kThreeMembers,
+                  {{2510, 154}}, 4100},
+        FinalCase{"PromotionTwo", {0, 3, 1, 2, 0, 0}, kPlainRows, {}, {{2300, 154}}, 3800},
+        FinalCase{"RelegationTwo", {0, 0, 0, 0, 1, 2}, kPlainRows, {}, {{3100, 155}}, 3800},
+        FinalCase{"RelegationUnderAMemberLine", {1, 8, 0, 0, 1, 2}, kRowsWithAllMembers, kAllMembers,
+                  {{3710, 154}}, 4600},
+        FinalCase{"RelegationZeroFollowsTheLastRow", {0, 0, 0, 0, 1, 0}, kPlainRows, {}, {{3500, 155}}, 3800},
+        FinalCase{"RelegationOfAllTeams", {0, 0, 0, 0, 1, 8}, kPlainRows, {}, {}, 3800},
+        FinalCase{"PromotionZero", {0, 0, 1, 0, 0, 0}, kPlainRows, {}, {}, 3800},
+        FinalCase{"PromotionBeyondTheTeams", {0, 0, 1, 9, 0, 0}, kPlainRows, {}, {}, 3800},
+        FinalCase{"BothOnOneRow", {0, 0, 1, 6, 1, 2}, kPlainRows, {}, {{3100, 154}, {3100, 155}}, 3800},
+        FinalCase{"MembersCountZero", {1, 0, 0, 0, 0, 0}, kPlainRows, {}, {}, 3800},
+        FinalCase{"OptionsOffKeepTheirCounts", {0, 3, 0, 2, 0, 2}, kPlainRows, {}, {}, 3800},
+        FinalCase{"ExtremeCounts", {1, INT_MIN, 1, INT_MIN, 1, INT_MIN}, kPlainRows, {}, {}, 3800},
+        FinalCase{"ExtremeCountsHigh", {1, INT_MAX, 1, INT_MAX, 1, INT_MAX}, kRowsWithAllMembers, kAllMembers,
+                  {}, 4600}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FinalResult, TitleHeadsGreetingAndOfficials) {
+  TournamentData d = EightRanked();
+  d.sortName[0] = std::string(60, 'n');
+  RecordingCanvas c;
+  PrintFinalResult(c, d, "");
+  EXPECT_EQ(c.calls.front(), "StartDoc Endergebnis");
+  EXPECT_EQ(c.pages, 1);
+  EXPECT_EQ(c.calls.back(), "EndDoc");
+  struct T { int x, y; std::string text; const char* font; int align; };
+  const std::vector<T> expected = {
+      {2500, 300, "EV Schönau", "100.Arial", kAlignCenter},
+      {2500, 500, "Siegerliste", "100.Arial", kAlignCenter},
+      {2500, 700, "Herbstturnier", "100.Arial", kAlignCenter},
+      {2500, 900, "am", "100.Arial", kAlignCenter},
+      {2500, 1100, "03.10.2008", "100.Arial", kAlignCenter},
+      {300, 1800, "Rang", "60.Arial", kAlignLeft},
+      {800, 1800, "Vereinsname", "60.Arial", kAlignLeft},
+      {2200, 1800, "Spielpunkte", "60.Arial", kAlignLeft},
+      {2800, 1800, "Pluspunkte", "60.Arial", kAlignLeft},
+      {3400, 1800, "Minuspunkte", "60.Arial", kAlignLeft},
+      {4000, 1800, "Teiler", "60.Arial", kAlignLeft},
+      {350, 2000, " 1", "60.Arial", kAlignLeft},
+      {800, 2000, std::string(60, 'n'), "60.Arial", kAlignLeft},
+      {2400, 2000, "14", "60.Arial", kAlignLeft},
+      {3000, 2000, "100", "60.Arial", kAlignLeft},
+      {3600, 2000, "50", "60.Arial", kAlignLeft},
+      {4000, 2000, "2.0000", "60.Arial", kAlignLeft},
+      {2400, 3400, " 0", "60.Arial", kAlignLeft},
+      {350, 3800, "", "60.Arial", kAlignLeft},
+      {2300, 5500, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!", "80.Arial",
+       kAlignCenter},
+      {800, 6100, "Max Mustermann", "80.Arial", kAlignCenter},
+      {3700, 6100, "Erika Muster", "80.Arial", kAlignCenter},
+      {800, 6200, "(Wettkampfleiter)", "50.Arial", kAlignCenter},
+      {3700, 6200, "(Schiedsrichter)", "50.Arial", kAlignCenter}};
+  for (const auto& e : expected) {
+    const auto found = c.TextsAt(1, e.x, e.y);
+    ASSERT_EQ(found.size(), 1u) << e.text;
+    EXPECT_EQ(found[0], (DrawnText{1, e.x, e.y, e.text, e.font, e.align}));
+  }
+  EXPECT_EQ(c.texts.size(), 5u + 6u + 8u * 6u + 1u + 5u);
+  EXPECT_TRUE(c.lines.empty());
+}
+
+TEST(FinalResult, TeamCountsOutsideTheArraysNeverReadOutsideThem) {
+  for (int teams : {-5, 0, 31, INT_MAX}) {
+    TournamentData d = EightRanked();
+    d.teamCount = teams;
+    d.printMembers = 1;
+    d.membersCount = 100;
+    d.relegationLine = 1;
+    RecordingCanvas c;
+    PrintFinalResult(c, d, "n");
+    const int rows = TournamentData::Clamp(teams, kMaxTeams);
+    // Each row with its member line moves the note by 300.
+    EXPECT_EQ(c.TextAtPoint(1, 350, 1800 + 300 * rows + 400), "n") << teams;
+  }
+}
+
+}  // namespace
+}  // namespace pirol
