@@ -92,9 +92,11 @@ TEST(DataFilePaths, WindowsPathsOfTheFiles) {
 // A name that is no file name is never written, is reported by the path the
 // program would have used, and reads as empty; "zwischen" is still written.
 TEST_F(DataFilesTest, UnusableNamesNeverReachTheDisk) {
-  const char* const names[] = {"", "..", ".", "a\\b", "..\\..\\x", "../../x", "a/b", "C:x", "CON", "Turnier."};
-  for (const char* name : names) {
-    SCOPED_TRACE(std::string("\"") + name + "\"");
+  // The last is a valid name too long for the disk: the write fails and is reported the same way.
+  const std::string names[] = {"", "..", ".", "a\\b", "..\\..\\x", "../../x", "a/b", "C:x", "CON", "Turnier.",
+                               std::string(300, 'x')};
+  for (const std::string& name : names) {
+    SCOPED_TRACE("\"" + name + "\"");
     reports_.clear();
     fs::remove(root_ / "Pirol_07/zwischen");
     TournamentData d = MainWindowData();
