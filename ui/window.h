@@ -77,7 +77,7 @@ class WWindow : public WEventGenerator {
   // The dialog id the object is bound to (0 for forms and unbound objects).
   int GetDialogId() const { return dialogId_; }
   // The form this window belongs to (itself for a form).
-  virtual WForm* GetForm() const { return form_; }
+  virtual WForm* GetForm() const { return formLife_.expired() ? nullptr : form_; }
 
   // The class name of the window, as the platform calls it.
   virtual std::string GetWindowClassName() const { return "Window"; }
@@ -102,7 +102,8 @@ class WWindow : public WEventGenerator {
   friend class WForm;
   QPointer<QWidget> widget_;
   WForm* form_ = nullptr;
-  WindowBridge* bridge_ = nullptr;  // lives as a child of widget_
+  std::weak_ptr<const char> formLife_;
+  QPointer<WindowBridge> bridge_;  // lives as a child of widget_
   int dialogId_ = 0;
   std::string name_;
   std::string font_;
@@ -163,8 +164,8 @@ class WForm : public WWindow {
   void SetWindowOrder(const std::vector<WWindow*>& order);
 
   // The dialog item of id, null when the template has none.
-  QWidget* DialogItem(int id) const;
-  const DialogItem* DialogItemInfo(int id) const;
+  QWidget* ItemWidget(int id) const;
+  const pirol::DialogItem* DialogItemInfo(int id) const;
   const DialogTemplate* Template() const { return template_; }
   // The client area the dialog items sit in.
   QWidget* ClientArea() const;
@@ -181,7 +182,7 @@ class WForm : public WWindow {
 
  private:
   bool Create(const DialogTemplate& dialog, WWindow* parent);
-  QWidget* MakeItem(const DialogItem& item, QWidget* client);
+  QWidget* MakeItem(const pirol::DialogItem& item, QWidget* client);
 
   const DialogTemplate* template_ = nullptr;
   std::unique_ptr<DialogTemplate> ownTemplate_;

@@ -1,0 +1,627 @@
+#include "ui/controls.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "ui/core/dialogs.h"
+#include "ui/core/text.h"
+#include "ui/internal.h"
+
+namespace pirol {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// A position in characters (code points) as a QString index.
+int ToQtIndex(const QString& text, int chars) {
+  if (chars < 0) return static_cast<int>(text.size());
+  int i = 0;
+  while (i < text.size() && chars > 0) {
+    i += (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+    --chars;
+  }
+  return i;
+}
+
+template <class T>
+T* As(const QPointer<QWidget>& w) {
+  return qobject_cast<T*>(w.data());
+}
+
+}  // namespace
+
+// ---- WControl --------------------------------------------------------------
+
+bool WControl::LoadWindow(WForm* form, int dialogId) {
+  if (!form) return false;
+  QWidget* w = form->ItemWidget(dialogId);
+  if (!w || !Accepts(w)) return false;
+  Attach(w, form, dialogId);
+  if (const DialogItem* item = form->DialogItemInfo(dialogId)) {
+    if (name_.empty()) name_ = item->name;
+    if (font_.empty()) font_ = item->font;
+  }
+  Bound();
+  return true;
+}
+
+// ---- WLabel ----------------------------------------------------------------
+
+bool WLabel::Accepts(QWidget* w) const { return qobject_cast<QLabel*>(w) != nullptr; }
+QLabel* WLabel::Label() const { return As<QLabel>(widget_); }
+
+void WLabel::Bound() {
+  templateWidth_ = widget_->width();
+  templateHeight_ = widget_->height();
+  const DialogItem* item = form_ ? form_->DialogItemInfo(dialogId_) : nullptr;
+  if (item && item->autoSize) SetAutoSize(true);
+}
+
+void WLabel::SetAutoSize(bool on) {
+  autoSize_ = on;
+  if (on) FitText();
+}
+
+void WLabel::SetText(const std::string& text) {
+  if (QLabel* l = Label()) {
+    l->setText(Q(text));
+    if (autoSize_) FitText();
+  }
+}
+
+std::string WLabel::GetText() const { return Label() ? S(Label()->text()) : std::string(); }
+
+void WLabel::OnTextOrFontChanged() {
+  if (autoSize_) FitText();
+}
+
+void WLabel::FitText() {
+  QLabel* l = Label();
+  if (!l) return;
+  const QFontMetrics fm(l->font());
+  const int frame = 2 * l->frameWidth();
+  const QString text = l->text();
+  const int lineHeight = fm.height();
+  const int oneLine = fm.horizontalAdvance(text) + frame + 1;
+  const int width = templateWidth_ > 0 ? templateWidth_ : l->width();
+  const bool manyLines = text.contains('\n') ||
+                         (oneLine > width && templateHeight_ >= 2 * lineHeight);
+  if (!manyLines) {
+    l->resize(std::max(oneLine, 1), lineHeight + frame);
+    return;
+  }
+  // A text of several lines keeps its width and grows downwards.
+  const QRect r = fm.boundingRect(QRect(0, 0, width - frame, 100000), Qt::TextWordWrap, text);
+  l->resize(width, r.height() + frame);
+}
+
+// ---- WFrame, WGroupBox -----------------------------------------------------
+
+bool WFrame::Accepts(QWidget* w) const {
+  return qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) &&
+         !qobject_cast<QAbstractScrollArea*>(w);
+}
+
+bool WGroupBox::Accepts(QWidget* w) const { return qobject_cast<QGroupBox*>(w) != nullptr; }
+void WGroupBox::SetText(const std::string& text) {
+  if (auto* g = As<QGroupBox>(widget_)) g->setTitle(Q(text));
+}
+std::string WGroupBox::GetText() const {
+  auto* g = As<QGroupBox>(widget_);
+  return g ? S(g->title()) : std::string();
+}
+
+// ---- buttons ---------------------------------------------------------------
+
+QAbstractButton* WButton::Button() const { return As<QAbstractButton>(widget_); }
+
+void WButton::Bound() {
+  QAbstractButton* b = Button();
+  WindowBridge* bridge = bridge_.data();
+  QObject::connect(b, &QAbstractButton::clicked, bridge, [bridge] {
+    if (bridge->owner) RaiseFromUser(bridge->owner, ClickEvent);
+  });
+  const DialogItem* item = form_ ? form_->DialogItemInfo(dialogId_) : nullptr;
+  if (item && item->autoSize) SetAutoSize(true);
+}
+
+void WButton::SetText(const std::string& text) {
+  if (QAbstractButton* b = Button()) {
+    b->setText(Q(text));
+    if (autoSize_) FitText();
+  }
+}
+
+std::string WButton::GetText() const { return Button() ? S(Button()->text()) : std::string(); }
+
+void WButton::SetAutoSize(bool on) {
+  autoSize_ = on;
+  if (on) FitText();
+}
+
+void WButton::OnTextOrFontChanged() {
+  if (autoSize_) FitText();
+}
+
+void WButton::FitText() {
+  QAbstractButton* b = Button();
+  if (!b) return;
+  if (qobject_cast<QPushButton*>(b)) {
+    const QFontMetrics fm(b->font());
+    QString shown = b->text();
+    shown.remove('&');
+    b->resize(fm.horizontalAdvance(shown) + 12, std::max(fm.height() + 6, b->height()));
+  } else {
+    b->resize(b->sizeHint());
+  }
+}
+
+void WButton::Click() {
+  if (QAbstractButton* b = Button(); b && b->isEnabled()) b->click();
+}
+
+bool WCommandButton::Accepts(QWidget* w) const { return qobject_cast<QPushButton*>(w) != nullptr; }
+bool WCheckBox::Accepts(QWidget* w) const { return qobject_cast<QCheckBox*>(w) != nullptr; }
+bool WOptionButton::Accepts(QWidget* w) const { return qobject_cast<QRadioButton*>(w) != nullptr; }
+
+void WCheckBox::SetCheck(bool checked) {
+  if (QAbstractButton* b = Button()) b->setChecked(checked);
+}
+bool WCheckBox::GetCheck() const { return Button() && Button()->isChecked(); }
+
+void WOptionButton::SetCheck(bool checked) {
+  if (QAbstractButton* b = Button()) b->setChecked(checked);
+}
+bool WOptionButton::GetCheck() const { return Button() && Button()->isChecked(); }
+
+// ---- WTextBox --------------------------------------------------------------
+
+bool WTextBox::Accepts(QWidget* w) const { return qobject_cast<QLineEdit*>(w) != nullptr; }
+QLineEdit* WTextBox::Edit() const { return As<QLineEdit>(widget_); }
+
+void WTextBox::Bound() {
+  WindowBridge* bridge = bridge_.data();
+  QObject::connect(Edit(), &QLineEdit::textChanged, bridge, [bridge] {
+    if (auto* box = dynamic_cast<WTextBox*>(bridge->owner)) box->TextChangedByQt();
+  });
+}
+
+void WTextBox::TextChangedByQt() {
+  if (settingText_) return;
+  const std::weak_ptr<const char> self = LifeToken();
+  RaiseFromUser(this, UpdateEvent);
+  if (self.expired()) return;
+  RaiseFromUser(this, ChangeEvent);
+}
+
+void WTextBox::SetText(const std::string& text) {
+  QLineEdit* e = Edit();
+  if (!e) return;
+  // One UpdateEvent and one ChangeEvent per change from the program, as for
+  // typing, even when the new text equals the old one.
+  settingText_ = true;
+  e->setText(Q(text));
+  settingText_ = false;
+  const std::weak_ptr<const char> self = LifeToken();
+  Raise(UpdateEvent);
+  if (self.expired()) return;
+  Raise(ChangeEvent);
+}
+
+std::string WTextBox::GetText() const { return Edit() ? S(Edit()->text()) : std::string(); }
+
+void WTextBox::SetAlignment(TextAlignment align) {
+  QLineEdit* e = Edit();
+  if (!e) return;
+  Qt::Alignment a = Qt::AlignLeft;
+  if (align == TextAlignment::Right) a = Qt::AlignRight;
+  if (align == TextAlignment::Center) a = Qt::AlignHCenter;
+  e->setAlignment(a | Qt::AlignVCenter);
+}
+
+TextAlignment WTextBox::GetAlignment() const {
+  QLineEdit* e = Edit();
+  if (!e) return TextAlignment::Left;
+  if (e->alignment() & Qt::AlignRight) return TextAlignment::Right;
+  if (e->alignment() & Qt::AlignHCenter) return TextAlignment::Center;
+  return TextAlignment::Left;
+}
+
+void WTextBox::SetSelection(int start, int end) {
+  QLineEdit* e = Edit();
+  if (!e) return;
+  const QString t = e->text();
+  const int b = ToQtIndex(t, std::max(start, 0));
+  const int f = ToQtIndex(t, end);
+  e->setSelection(b, std::max(f - b, 0));
+}
+
+std::string WTextBox::GetSelectedText() const {
+  return Edit() ? S(Edit()->selectedText()) : std::string();
+}
+
+void WTextBox::ReplaceSelection(const std::string& text) {
+  if (QLineEdit* e = Edit()) e->insert(Q(text));
+}
+
+void WTextBox::Clear() { SetText(std::string()); }
+
+void WTextBox::Cut() {
+  const std::string s = GetSelectedText();
+  if (s.empty()) return;
+  WClipboard::SetText(s);
+  ReplaceSelection(std::string());
+}
+
+void WTextBox::Copy() {
+  const std::string s = GetSelectedText();
+  if (!s.empty()) WClipboard::SetText(s);
+}
+
+void WTextBox::Paste() { ReplaceSelection(WClipboard::GetText()); }
+
+// ---- WRichTextBox ----------------------------------------------------------
+
+namespace {
+std::vector<WRichTextBox*>& RichBoxes() {
+  static std::vector<WRichTextBox*> boxes;
+  return boxes;
+}
+}  // namespace
+
+WRichTextBox::WRichTextBox() { RichBoxes().push_back(this); }
+
+WRichTextBox::~WRichTextBox() {
+  auto& b = RichBoxes();
+  b.erase(std::remove(b.begin(), b.end(), this), b.end());
+}
+
+bool WRichTextBox::Accepts(QWidget* w) const { return qobject_cast<QPlainTextEdit*>(w) != nullptr; }
+QPlainTextEdit* WRichTextBox::Edit() const { return As<QPlainTextEdit>(widget_); }
+
+void WRichTextBox::Bound() {
+  QPlainTextEdit* e = Edit();
+  buffer_.SetText(S(e->toPlainText()));
+  shown_ = buffer_.Text();
+  WindowBridge* bridge = bridge_.data();
+  QObject::connect(e, &QPlainTextEdit::textChanged, bridge, [bridge] {
+    if (auto* box = dynamic_cast<WRichTextBox*>(bridge->owner)) box->TypedByUser();
+  });
+}
+
+void WRichTextBox::TypedByUser() {
+  if (pushing_) return;
+  QPlainTextEdit* e = Edit();
+  if (!e) return;
+  buffer_.SetText(S(e->toPlainText()));
+  shown_ = buffer_.Text();
+  RaiseFromUser(this, ChangeEvent);
+}
+
+void WRichTextBox::Refresh() {
+  QPlainTextEdit* e = Edit();
+  if (!e || shown_ == buffer_.Text()) return;
+  pushing_ = true;
+  e->setPlainText(Q(buffer_.Text()));
+  // New text lands at the end, in view.
+  e->moveCursor(QTextCursor::End);
+  pushing_ = false;
+  shown_ = buffer_.Text();
+}
+
+void WRichTextBox::RefreshAll() {
+  for (WRichTextBox* b : RichBoxes()) b->Refresh();
+}
+
+void WRichTextBox::SetText(const std::string& text) {
+  buffer_.SetText(text);
+  Refresh();
+}
+
+std::string WRichTextBox::GetText() const { return buffer_.Text(); }
+
+void WRichTextBox::Clear() {
+  buffer_.Clear();
+  Refresh();
+}
+
+void WRichTextBox::AppendText(const std::string& text) {
+  buffer_.AppendText(text);
+  if (GetVisible()) Refresh();
+}
+
+bool WRichTextBox::SaveToFile(const std::string& path) { return buffer_.SaveToFile(path); }
+
+bool WRichTextBox::LoadFromFile(const std::string& path) {
+  const bool ok = buffer_.LoadFromFile(path);
+  Refresh();
+  return ok;
+}
+
+std::string WRichTextBox::GetLine(int n) const { return buffer_.GetLine(n); }
+int WRichTextBox::LineCount() const { return buffer_.LineCount(); }
+
+void WRichTextBox::SetSelection(int start, int end) {
+  Refresh();
+  QPlainTextEdit* e = Edit();
+  if (!e) return;
+  const QString t = e->toPlainText();
+  QTextCursor c = e->textCursor();
+  c.setPosition(ToQtIndex(t, std::max(start, 0)));
+  c.setPosition(std::max(ToQtIndex(t, end), c.position()), QTextCursor::KeepAnchor);
+  e->setTextCursor(c);
+}
+
+std::string WRichTextBox::GetSelectedText() const {
+  QPlainTextEdit* e = Edit();
+  if (!e) return {};
+  QString s = e->textCursor().selectedText();
+  s.replace(QChar(0x2029), '\n');
+  return S(s);
+}
+
+void WRichTextBox::ReplaceSelection(const std::string& text) {
+  Refresh();
+  QPlainTextEdit* e = Edit();
+  if (!e) return;
+  e->textCursor().insertText(Q(text));  // the edit's change signal fills the buffer
+}
+
+void WRichTextBox::SetWordWrap(bool on) {
+  if (QPlainTextEdit* e = Edit())
+    e->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void WRichTextBox::SetReadOnly(bool on) {
+  if (QPlainTextEdit* e = Edit()) e->setReadOnly(on);
+}
+
+// ---- WListBox --------------------------------------------------------------
+
+bool WListBox::Accepts(QWidget* w) const { return qobject_cast<QListWidget*>(w) != nullptr; }
+QListWidget* WListBox::List() const { return As<QListWidget>(widget_); }
+
+void WListBox::Bound() {
+  QListWidget* l = List();
+  WindowBridge* bridge = bridge_.data();
+  QObject::connect(l, &QListWidget::currentRowChanged, bridge, [bridge] {
+    if (auto* box = dynamic_cast<WListBox*>(bridge->owner)) box->SelectionChangedByQt();
+  });
+  QObject::connect(l, &QListWidget::itemDoubleClicked, bridge, [bridge] {
+    if (auto* box = dynamic_cast<WListBox*>(bridge->owner)) {
+      WEventData d;
+      d.index = box->GetSelectedIndex();
+      RaiseFromUser(box, DoubleClickEvent, &d);
+    }
+  });
+}
+
+void WListBox::SelectionChangedByQt() {
+  if (selecting_) return;
+  WEventData d;
+  d.index = GetSelectedIndex();
+  RaiseFromUser(this, SelectEvent, &d);
+}
+
+int WListBox::AddString(const std::string& text) {
+  QListWidget* l = List();
+  if (!l) return -1;
+  selecting_ = true;
+  l->addItem(Q(text));
+  selecting_ = false;
+  return l->count() - 1;
+}
+
+void WListBox::InsertString(int index, const std::string& text) {
+  QListWidget* l = List();
+  if (!l) return;
+  selecting_ = true;
+  l->insertItem(index < 0 || index > l->count() ? l->count() : index, Q(text));
+  selecting_ = false;
+}
+
+void WListBox::DeleteString(int index) {
+  QListWidget* l = List();
+  if (!l || index < 0 || index >= l->count()) return;
+  selecting_ = true;
+  delete l->takeItem(index);
+  selecting_ = false;
+}
+
+void WListBox::Clear() {
+  QListWidget* l = List();
+  if (!l) return;
+  selecting_ = true;
+  l->clear();
+  selecting_ = false;
+}
+
+int WListBox::GetCount() const { return List() ? List()->count() : 0; }
+
+std::string WListBox::GetString(int index) const {
+  QListWidget* l = List();
+  if (!l || index < 0 || index >= l->count()) return {};
+  return S(l->item(index)->text());
+}
+
+int WListBox::GetSelectedIndex() const {
+  QListWidget* l = List();
+  if (!l) return -1;
+  const int row = l->currentRow();
+  return row >= 0 && l->item(row)->isSelected() ? row : -1;
+}
+
+void WListBox::SetSelectedIndex(int index) {
+  QListWidget* l = List();
+  if (!l) return;
+  selecting_ = true;
+  if (index < 0 || index >= l->count()) {
+    l->clearSelection();
+    l->setCurrentRow(-1);
+  } else {
+    l->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    l->scrollToItem(l->item(index));
+  }
+  selecting_ = false;
+}
+
+// ---- WGrid -----------------------------------------------------------------
+
+bool WGrid::Accepts(QWidget* w) const { return qobject_cast<QTableWidget*>(w) != nullptr; }
+QTableWidget* WGrid::Table() const { return As<QTableWidget>(widget_); }
+
+void WGrid::Bound() {
+  QTableWidget* t = Table();
+  WindowBridge* bridge = bridge_.data();
+  QObject::connect(t, &QTableWidget::cellClicked, bridge, [bridge](int row, int column) {
+    if (!bridge->owner) return;
+    WEventData d;
+    d.index = row;
+    d.column = column;
+    RaiseFromUser(bridge->owner, ClickEvent, &d);
+  });
+}
+
+bool WGrid::SetCellText(int row, int column, const std::string& text) {
+  QTableWidget* t = Table();
+  if (!t || row < 0 || column < 0 || row >= kMaxRows || column >= kMaxColumns) return false;
+  if (row >= t->rowCount()) t->setRowCount(row + 1);
+  if (column >= t->columnCount()) t->setColumnCount(column + 1);
+  if (QTableWidgetItem* item = t->item(row, column)) item->setText(Q(text));
+  else t->setItem(row, column, new QTableWidgetItem(Q(text)));
+  return true;
+}
+
+std::string WGrid::GetCellText(int row, int column) const {
+  QTableWidget* t = Table();
+  if (!t || row < 0 || column < 0 || row >= t->rowCount() || column >= t->columnCount()) return {};
+  QTableWidgetItem* item = t->item(row, column);
+  return item ? S(item->text()) : std::string();
+}
+
+bool WGrid::SetColumnTitle(int column, const std::string& text) {
+  QTableWidget* t = Table();
+  if (!t || column < 0 || column >= kMaxColumns) return false;
+  if (column >= t->columnCount()) t->setColumnCount(column + 1);
+  if (QTableWidgetItem* item = t->horizontalHeaderItem(column)) item->setText(Q(text));
+  else t->setHorizontalHeaderItem(column, new QTableWidgetItem(Q(text)));
+  return true;
+}
+
+std::string WGrid::GetColumnTitle(int column) const {
+  QTableWidget* t = Table();
+  if (!t || column < 0 || column >= t->columnCount()) return {};
+  QTableWidgetItem* item = t->horizontalHeaderItem(column);
+  return item ? S(item->text()) : std::string();
+}
+
+void WGrid::SetRowCount(int rows) {
+  if (QTableWidget* t = Table()) t->setRowCount(std::clamp(rows, 0, kMaxRows));
+}
+void WGrid::SetColumnCount(int columns) {
+  if (QTableWidget* t = Table()) t->setColumnCount(std::clamp(columns, 0, kMaxColumns));
+}
+int WGrid::GetRowCount() const { return Table() ? Table()->rowCount() : 0; }
+int WGrid::GetColumnCount() const { return Table() ? Table()->columnCount() : 0; }
+
+void WGrid::ClearCells() {
+  if (QTableWidget* t = Table()) t->clearContents();
+}
+
+void WGrid::SetDefaultColumnWidth(int px) {
+  if (QTableWidget* t = Table()) t->horizontalHeader()->setDefaultSectionSize(px);
+}
+void WGrid::SetDefaultRowHeight(int px) {
+  if (QTableWidget* t = Table()) t->verticalHeader()->setDefaultSectionSize(px);
+}
+void WGrid::SetColumnTitlesVisible(bool on) {
+  if (QTableWidget* t = Table()) t->horizontalHeader()->setVisible(on);
+}
+void WGrid::SetColumnTitleHeight(int px) {
+  if (QTableWidget* t = Table()) t->horizontalHeader()->setFixedHeight(px);
+}
+void WGrid::SetRowTitlesVisible(bool on) {
+  if (QTableWidget* t = Table()) t->verticalHeader()->setVisible(on);
+}
+void WGrid::SetRowTitleWidth(int px) {
+  if (QTableWidget* t = Table()) t->verticalHeader()->setFixedWidth(px);
+}
+void WGrid::SetFullRowSelect(bool on) {
+  if (QTableWidget* t = Table())
+    t->setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+void WGrid::SetRangeSelection(bool on) {
+  if (QTableWidget* t = Table())
+    t->setSelectionMode(on ? QAbstractItemView::ContiguousSelection
+                           : QAbstractItemView::SingleSelection);
+}
+void WGrid::SetReadOnly(bool on) {
+  if (QTableWidget* t = Table())
+    t->setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                          : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+}
+void WGrid::SetResizable(bool columns, bool rows) {
+  QTableWidget* t = Table();
+  if (!t) return;
+  t->horizontalHeader()->setSectionResizeMode(columns ? QHeaderView::Interactive
+                                                      : QHeaderView::Fixed);
+  t->verticalHeader()->setSectionResizeMode(rows ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+void WGrid::SetGridLines(bool vertical, bool horizontal) {
+  // Qt's table draws both or none.
+  if (QTableWidget* t = Table()) t->setShowGrid(vertical || horizontal);
+}
+void WGrid::SetTabMovesBetweenCells(bool on) {
+  if (QTableWidget* t = Table()) t->setTabKeyNavigation(on);
+}
+void WGrid::SetThumbTracking(bool on) {
+  QTableWidget* t = Table();
+  if (!t) return;
+  t->verticalScrollBar()->setTracking(on);
+  t->horizontalScrollBar()->setTracking(on);
+}
+void WGrid::SetSystemWindowBackground() {
+  QTableWidget* t = Table();
+  if (!t) return;
+  QPalette p = t->palette();
+  p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+  t->setPalette(p);
+}
+int WGrid::GetDefaultColumnWidth() const {
+  return Table() ? Table()->horizontalHeader()->defaultSectionSize() : 0;
+}
+int WGrid::GetDefaultRowHeight() const {
+  return Table() ? Table()->verticalHeader()->defaultSectionSize() : 0;
+}
+bool WGrid::GetColumnTitlesVisible() const {
+  return Table() && !Table()->horizontalHeader()->isHidden();
+}
+bool WGrid::GetRowTitlesVisible() const {
+  return Table() && !Table()->verticalHeader()->isHidden();
+}
+bool WGrid::GetReadOnly() const {
+  return Table() && Table()->editTriggers() == QAbstractItemView::NoEditTriggers;
+}
+
+}  // namespace pirol

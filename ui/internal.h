@@ -1,0 +1,44 @@
+// Inside the window library only: the objects that carry Qt's events to the
+// W... objects.
+#pragma once
+
+#include <QMainWindow>
+#include <QObject>
+#include <QPointer>
+
+#include "ui/window.h"
+
+class QWidget;
+
+namespace pirol {
+
+// A child of the bound widget; it outlives the W... object it serves, which
+// clears owner when it lets go, so a late Qt signal reaches nobody.
+class WindowBridge : public QObject {
+ public:
+  WindowBridge(WWindow* owner, QObject* parent) : QObject(parent), owner(owner) {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  WWindow* owner;
+};
+
+// Raises an event that the user caused and then shows what the handlers
+// wrote into rich-text buffers.
+bool RaiseFromUser(WWindow* window, int event, WEventData* data = nullptr);
+
+// The top-level window of a form.
+class FormWindow : public QMainWindow {
+ public:
+  FormWindow(WForm* form, QWidget* parent);
+  WForm* form;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+// The form whose window holds widget, or null.
+WForm* FormOfWidget(QWidget* widget);
+
+// Installs the application-wide filter for accelerator keys and Escape.
+void InstallKeyFilter();
+
+}  // namespace pirol

@@ -1,0 +1,144 @@
+#include "ui/printer_canvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+
+#include "ui/application.h"
+#include "ui/core/layout_units.h"
+#include "ui/font.h"
+
+namespace pirol {
+
+using Step = CanvasStates::Step;
+
+WPrinterCanvas::WPrinterCanvas() = default;
+
+WPrinterCanvas::WPrinterCanvas(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+
+std::unique_ptr<WPrinterCanvas> WPrinterCanvas::ForPdf(const std::string& hostPath) {
+  EnsureQtApplication();
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(hostPath));
+  printer->setResolution(kDotsPerInch);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  printer->setFullPage(true);
+  return std::make_unique<WPrinterCanvas>(std::move(printer));
+}
+
+WPrinterCanvas::~WPrinterCanvas() { Apply(states_.Finish()); }
+
+void WPrinterCanvas::Assign(WPrinterCanvas& other) {
+  if (&other == this) return;
+  Apply(states_.Finish());
+  printer_ = std::move(other.printer_);
+}
+
+int WPrinterCanvas::ScreenDpi() const {
+  if (screenDpi_ > 0) return screenDpi_;
+  QScreen* s = QGuiApplication::primaryScreen();
+  const int dpi = s ? static_cast<int>(s->logicalDotsPerInchY() + 0.5) : 96;
+  return dpi > 0 ? dpi : 96;
+}
+
+int WPrinterCanvas::FontPixelHeight(const std::string& description) const {
+  std::optional<FontDescription> d = ParseFontDescription(description);
+  return d ? pirol::FontPixelHeight(d->points, ScreenDpi()) : 0;
+}
+
+int WPrinterCanvas::PageWidth() const {
+  return printer_ ? printer_->pageLayout().fullRectPixels(printer_->resolution()).width() : 0;
+}
+
+int WPrinterCanvas::PageHeight() const {
+  return printer_ ? printer_->pageLayout().fullRectPixels(printer_->resolution()).height() : 0;
+}
+
+void WPrinterCanvas::SelectInto() {
+  if (!painter_) return;
+  QFont font;
+  std::optional<QFont> chosen;
+  if (!font_.empty()) chosen = FontWithPixelHeight(font_, FontPixelHeight(font_));
+  if (chosen) {
+    font = *chosen;
+  } else {
+    // The device has no default font of its own here: a plain 10-point face.
+    font = QFont("Liberation Sans");
+    font.setPixelSize(pirol::FontPixelHeight(10, kDotsPerInch));
+  }
+  painter_->setFont(font);
+  painter_->setPen(pen_ > 0 ? QPen(Qt::black, pen_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+                            : QPen(Qt::black));
+}
+
+void WPrinterCanvas::Apply(const std::vector<Step>& steps) {
+  for (Step s : steps) {
+    switch (s) {
+      case Step::StartDoc:
+        if (printer_) printer_->setDocName(QString::fromStdString(documentName_));
+        break;
+      case Step::StartPage:
+        if (!printer_) break;
+        if (!painter_) {
+          painter_ = std::make_unique<QPainter>();
+          if (!painter_->begin(printer_.get())) painter_.reset();
+        } else {
+          printer_->newPage();
+        }
+        SelectInto();
+        break;
+      case Step::EndPage:
+        break;
+      case Step::EndDoc:
+        if (painter_) {
+          painter_->end();
+          painter_.reset();
+        }
+        break;
+    }
+  }
+}
+
+void WPrinterCanvas::StartDoc(const std::string& documentName) {
+  documentName_ = documentName;
+  Apply(states_.StartDoc());
+}
+
+void WPrinterCanvas::EndDoc() { Apply(states_.EndDoc()); }
+void WPrinterCanvas::StartPage() { Apply(states_.StartPage()); }
+void WPrinterCanvas::EndPage() { Apply(states_.EndPage()); }
+
+void WPrinterCanvas::SetFont(const std::string& description) {
+  font_ = description;
+  SelectInto();
+}
+
+void WPrinterCanvas::SetTextAlign(int align) { align_ = align; }
+
+void WPrinterCanvas::SetPen(int width) {
+  pen_ = width;
+  SelectInto();
+}
+
+void WPrinterCanvas::TextAt(int x, int y, const std::string& text) {
+  if (!painter_ || !states_.PageOpen()) return;
+  const QString t = QString::fromStdString(text);
+  const QFontMetrics fm(painter_->font(), printer_.get());
+  int left = x;
+  if (align_ == kAlignCenter) left = x - fm.horizontalAdvance(t) / 2;
+  // The point is the top of the text, not its base line.
+  painter_->drawText(QPoint(left, y + fm.ascent()), t);
+}
+
+void WPrinterCanvas::Line(int x1, int y1, int x2, int y2) {
+  if (!painter_ || !states_.PageOpen()) return;
+  painter_->drawLine(x1, y1, x2, y2);
+}
+
+}  // namespace pirol

@@ -1,0 +1,182 @@
+#include "ui/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextBrowser>
+
+#include "ui/core/dialogs.h"
+#include "ui/core/file_io.h"
+#include "ui/core/paths.h"
+#include "ui/printer_canvas.h"
+#include "ui/window.h"
+
+namespace pirol {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QWidget* OwnerWidget(const WObject* owner) {
+  auto* w = dynamic_cast<const WWindow*>(owner);
+  return w ? w->Widget() : nullptr;
+}
+
+class QtMessageBox : public MessageBoxService {
+ public:
+  MessageAnswer Show(const MessageBoxRequest& r) override {
+    QMessageBox box;
+    box.setWindowTitle(Q(r.caption));
+    box.setText(Q(r.text));
+    switch (r.icon) {
+      case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+      case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+      case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+      case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+      case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+    }
+    box.setWindowModality(Qt::ApplicationModal);
+    if (r.buttons == MessageButtons::YesNo) {
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::Ok;
+  }
+};
+
+// A host path under drive C:'s folder as the program names it.
+std::string ToWindowsPath(const std::string& host) {
+  std::string root = DriveCRoot();
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  if (host.rfind(root + "/", 0) != 0) return host;
+  std::string rest = host.substr(root.size() + 1);
+  for (char& c : rest)
+    if (c == '/') c = '\\';
+  return "C:\\" + rest;
+}
+
+class QtFileDialog : public FileDialogService {
+ public:
+  std::optional<std::string> Run(const FileDialogRequest& r) override {
+    // The preset entry may carry a folder and a pattern ("C:\...\*.rtf").
+    QString dir = Q(HostPath(r.initialDir.empty() ? "C:\\" : r.initialDir));
+    QString entry;
+    QString filter = Q(r.filter);
+    if (!r.fileName.empty()) {
+      const QFileInfo preset(Q(HostPath(r.fileName)));
+      if (r.fileName.find_first_of("\\/") != std::string::npos && preset.dir().exists())
+        dir = preset.dir().absolutePath();
+      entry = preset.fileName();
+      if (entry.contains('*') || entry.contains('?')) {
+        if (filter.isEmpty()) filter = entry;
+        entry.clear();
+      }
+    }
+    QFileDialog dialog(OwnerWidget(r.owner), QString(), dir, filter);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!entry.isEmpty()) dialog.selectFile(entry);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ToWindowsPath(dialog.selectedFiles().first().toStdString());
+  }
+};
+
+class QtPrintService : public PrintService {
+ public:
+  bool ShowPrintDialog(const WObject* owner) override {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setResolution(WPrinterCanvas::kDotsPerInch);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    // Where no printer is installed the dialog offers printing to a PDF file.
+    QPrintDialog dialog(printer.get(), OwnerWidget(owner));
+    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    if (dialog.exec() != QDialog::Accepted) {
+      printer_.reset();
+      return false;
+    }
+    printer->setResolution(WPrinterCanvas::kDotsPerInch);
+    printer_ = std::move(printer);
+    return true;
+  }
+  std::unique_ptr<WCanvas> CreatePrinterCanvas() override {
+    if (!printer_) return nullptr;
+    return std::make_unique<WPrinterCanvas>(std::move(printer_));
+  }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+};
+
+class QtClipboard : public ClipboardService {
+ public:
+  void SetText(const std::string& text) override { QGuiApplication::clipboard()->setText(Q(text)); }
+  std::string GetText() override { return QGuiApplication::clipboard()->text().toStdString(); }
+};
+
+// A small window on the help document, at its contents or at one topic.
+class HelpViewer : public HelpService {
+ public:
+  void ShowContents(const std::string& helpFile) override { Open(helpFile, "contents"); }
+  void ShowContext(const std::string& helpFile, int contextId) override {
+    Open(helpFile, "topic-" + std::to_string(contextId));
+  }
+  std::string anchor;
+  QPointer<QTextBrowser> browser;
+
+ private:
+  void Open(const std::string& helpFile, const std::string& at) {
+    if (!browser) {
+      browser = new QTextBrowser;
+      browser->setAttribute(Qt::WA_DeleteOnClose, false);
+      browser->resize(640, 520);
+      browser->setOpenLinks(true);
+    }
+    if (helpFile != loaded_) {
+      std::optional<std::string> html = ReadWholeFile(HostPath(helpFile));
+      browser->setHtml(html ? Q(*html)
+                            : QStringLiteral("<p>Die Hilfedatei %1 wurde nicht gefunden.</p>")
+                                  .arg(Q(helpFile).toHtmlEscaped()));
+      loaded_ = helpFile;
+    }
+    browser->setWindowTitle(QStringLiteral("Hilfe"));
+    browser->scrollToAnchor(Q(at));
+    anchor = at;
+    browser->show();
+    browser->raise();
+  }
+  std::string loaded_;
+};
+
+HelpViewer& Viewer() {
+  static HelpViewer viewer;
+  return viewer;
+}
+
+}  // namespace
+
+void InstallQtServices() {
+  static QtMessageBox messageBox;
+  static QtFileDialog fileDialog;
+  static QtPrintService print;
+  static QtClipboard clipboard;
+  if (IsFallbackMessageBoxService()) SetMessageBoxService(&messageBox);
+  if (IsFallbackFileDialogService()) SetFileDialogService(&fileDialog);
+  if (IsFallbackPrintService()) SetPrintService(&print);
+  if (IsFallbackClipboardService()) SetClipboardService(&clipboard);
+  if (IsFallbackHelpService()) SetHelpService(&Viewer());
+}
+
+std::string HelpViewerAnchor() { return Viewer().browser ? Viewer().anchor : std::string(); }
+bool HelpViewerVisible() { return Viewer().browser && Viewer().browser->isVisible(); }
+
+}  // namespace pirol
