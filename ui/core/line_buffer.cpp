@@ -34,8 +34,9 @@ bool LineBuffer::LoadFromFile(const std::string& path) {
     Clear();
     return false;
   }
-  SetText(rtf::ReadPlainText(*bytes).text);
-  return true;
+  rtf::ReadResult doc = rtf::ReadPlainText(*bytes);
+  SetText(std::move(doc.text));
+  return doc.complete;
 }
 
 void LineBuffer::IndexLines() const {

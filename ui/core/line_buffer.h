@@ -18,7 +18,9 @@ class LineBuffer {
   // through ReportWriteFailure; the return value says whether it was written.
   bool SaveToFile(const std::string& path);
   // Replaces the content by the text of the RTF document at path; a missing
-  // or unreadable file leaves the buffer empty.
+  // or unreadable file, or one that is no RTF, leaves the buffer empty, and a
+  // document cut short gives the lines up to the cut. True only when a whole
+  // document was read.
   bool LoadFromFile(const std::string& path);
   // Line n (0-based) without its break; "" for a line that does not exist.
   std::string GetLine(int n) const;

@@ -8,16 +8,27 @@
 namespace pirol::rtf {
 
 struct ReadResult {
-  std::string text;       // UTF-8; one '\n' per paragraph mark
+  std::string text;       // UTF-8; one '\n' per line break
   bool complete = false;  // false: the document ended before its last '}' or is no RTF
 };
 
-// Plain text of a document: skipped destinations, \par -> '\n', \tab -> '\t',
-// \'xx by the document's code page, \uN with \ucN fallback skipping.
+// Plain text of a document, read as a rich-edit control reads it:
+// - destinations that hold no body text (font and colour tables, style
+//   sheet, info, pictures, list labels, headers, every {\* ...} group) are
+//   skipped;
+// - \par ends a line, and so do \sect, \row (a table row), \line and \page;
+//   one paragraph mark at the very end is dropped, as the control drops it;
+// - \tab gives a tab, and so does \cell between the cells of a row;
+// - \'xx and bytes above 127 are read in the document's \ansicpgN (1252 when
+//   it names none); \uN is the Unicode character, its \ucN fallback skipped;
+// - CR, LF and NUL bytes of the source are no text.
+// A document cut short gives the text up to the cut (complete is false). A
+// file that does not start with "{\rtf" is no RTF and gives no text at all.
 ReadResult ReadPlainText(std::string_view document);
 
-// A document whose plain text is text: each '\n' becomes \par; \ { } are
-// escaped, code-page-1252 characters above 127 become \'xx, anything else \uN?.
+// A document whose plain text is text: each line of text (the part after the
+// last '\n' counts as one more line) followed by \par; \ { } are escaped,
+// code-page-1252 characters above 127 become \'xx, anything else \uN?.
 std::string WriteDocument(std::string_view text);
 
 }  // namespace pirol::rtf
