@@ -2,46 +2,15 @@
 // with return round (30 rounds, 7 lanes, one bye per round).
 #include <benchmark/benchmark.h>
 
+#include "bench/largest_mode.h"
 #include "output/score_cards.h"
 #include "output/turn_cards.h"
 #include "tests/output/recording_canvas.h"
-#include "ui/core/text.h"
 
 namespace {
 
 using pirol::TournamentData;
-
-// Round robin by the circle method; the partner of the empty 16th place sits
-// out. The return half repeats it with the first shooters swapped.
-TournamentData LargestMode() {
-  TournamentData d;
-  d.teamCount = 15;
-  d.laneCount = 7;
-  d.roundCount = 30;
-  d.returnRound = 1;
-  d.byesPerRound = 1;
-  for (int s = 0; s < 15; ++s) {
-    d.clubName[s] = pirol::Format("EC Bergkirchen-Oberföhring %d", s + 1);
-    d.startNumberText[s] = pirol::Format("%2d", s + 1);
-  }
-  constexpr int kPlaces = 16;
-  for (int r = 0; r < 15; ++r) {
-    int lane = 0;
-    for (int i = 0; i < kPlaces / 2; ++i) {
-      const int p = i == 0 ? 0 : (r + i) % (kPlaces - 1) + 1;
-      const int q = (r + kPlaces - 1 - i) % (kPlaces - 1) + 1;
-      const int a = p + 1, b = q + 1;  // team 16 is the empty place
-      if (a == 16 || b == 16) {
-        d.bye1[r] = d.bye1[r + 15] = a == 16 ? b : a;
-        continue;
-      }
-      d.teamA[lane][r] = d.teamB[lane][r + 15] = a;
-      d.teamB[lane][r] = d.teamA[lane][r + 15] = b;
-      ++lane;
-    }
-  }
-  return d;
-}
+using pirol::bench::LargestMode;
 
 // Takes every call and keeps nothing, so only the layout is measured.
 class NullCanvas : public pirol::WCanvas {
