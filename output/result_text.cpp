@@ -1,6 +1,7 @@
 #include "output/result_text.h"
 
 #include "output/final_result.h"
+#include "ui/core/dialogs.h"
 #include "ui/core/text.h"
 
 namespace pirol {
@@ -36,9 +37,9 @@ std::string FinalResultText(const TournamentData& d, const std::string& note) {
   return text;
 }
 
-void OutputViaWord(const std::string& resultText, const WordOutputChannel& out) {
-  if (out.copyToClipboard) out.copyToClipboard(LeftChars(resultText, kClipboardLimit));
-  if (out.showInformation) out.showInformation(kViaWordCaption, kViaWordText);
+void OutputViaWord(const std::string& resultText) {
+  WClipboard::SetText(LeftChars(resultText, kClipboardLimit));
+  WMessageBox::Inform(kViaWordCaption, kViaWordText);
 }
 
 }  // namespace pirol

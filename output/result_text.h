@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 
 #include "tournament/tournament_data.h"
@@ -23,15 +22,9 @@ std::string FinalResultText(const TournamentData& d, const std::string& note);
 // The line of the 0-based ranked row, line feed included.
 std::string ResultTextTeamLine(const TournamentData& d, int row);
 
-// How OutputViaWord reaches the clipboard and the information box; the
-// forms pass the window library's, tests their own.
-struct WordOutputChannel {
-  std::function<void(const std::string& text)> copyToClipboard;
-  std::function<void(const std::string& caption, const std::string& text)> showInformation;
-};
-
-// Copies the first 2000 characters of the text and tells the user to paste
-// them. The box is shown whatever became of the copy.
-void OutputViaWord(const std::string& resultText, const WordOutputChannel& out);
+// Puts the first 2000 characters of the text on the clipboard and tells the
+// user to paste them; the box is shown whatever became of the copy. The
+// form selects the same range in its text box.
+void OutputViaWord(const std::string& resultText);
 
 }  // namespace pirol

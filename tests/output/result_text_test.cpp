@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/core/scripted_dialogs.h"
 #include "ui/core/text.h"
 
 namespace pirol {
@@ -210,20 +211,20 @@ TEST_P(ViaWord, CopiesAtMostTwoThousandCharactersAndShowsTheHint) {
   const std::string text = FinalResultText(d, "");
   EXPECT_EQ(CharCount(text) > kClipboardLimit, k.cut) << CharCount(text);
 
-  std::vector<std::string> copies;
-  std::vector<std::pair<std::string, std::string>> boxes;
-  OutputViaWord(text, {[&](const std::string& t) { copies.push_back(t); },
-                       [&](const std::string& caption, const std::string& t) { boxes.push_back({caption, t}); }});
-  ASSERT_EQ(copies.size(), 1u);
+  ScriptedServices services([](const std::string& m) { ADD_FAILURE() << m; });
+  services.messageBox.Expect("Ausgabe über Word", "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein");
+  OutputViaWord(text);
+  EXPECT_EQ(services.clipboard.Sets(), 1);
+  const std::string copied = services.clipboard.GetText();
   if (k.cut) {
-    EXPECT_EQ(CharCount(copies[0]), 2000u);
-    EXPECT_EQ(text.compare(0, copies[0].size(), copies[0]), 0);  // a prefix, cut between characters
+    EXPECT_EQ(CharCount(copied), 2000u);
+    EXPECT_EQ(text.compare(0, copied.size(), copied), 0);  // a prefix, cut between characters
   } else {
-    EXPECT_EQ(copies[0], text);
+    EXPECT_EQ(copied, text);
   }
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].first, "Ausgabe über Word");
-  EXPECT_EQ(boxes[0].second, "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein");
+  ASSERT_EQ(services.messageBox.Shown().size(), 1u);
+  EXPECT_EQ(services.messageBox.Shown()[0].icon, MessageIcon::Information);
+  EXPECT_EQ(services.messageBox.Shown()[0].buttons, MessageButtons::Ok);
 }
 
 // Fifteen teams with 13 member lines: two names of 24 characters give exactly
@@ -236,12 +237,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipboardCase{"FifteenTeamsWithUmlauts", 15, "Jörg Müllerhöß-Oberländerl", true},
                       ClipboardCase{"ExactlyTheLimit", 15, "Hans Hubermann-Oberleitn", false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ViaWord, TheHintIsShownAlsoWithoutAClipboard) {
-  int boxes = 0;
-  OutputViaWord("text", {nullptr, [&](const std::string&, const std::string&) { ++boxes; }});
-  EXPECT_EQ(boxes, 1);
-}
 
 }  // namespace
 }  // namespace pirol
