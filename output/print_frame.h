@@ -2,9 +2,13 @@
 // way a schedule's team number becomes a text, and the rounds a card job covers.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "tournament/tournament_data.h"
+#include "ui/core/canvas.h"
+#include "ui/core/dialogs.h"
 
 namespace pirol {
 
@@ -32,6 +36,18 @@ struct RoundRange {
 RoundRange AllRounds(const TournamentData& d);
 RoundRange FirstHalfRounds(const TournamentData& d);
 RoundRange ReturnHalfRounds(const TournamentData& d);
+
+// Runs one printout: the form's print dialog, then the layout on the chosen
+// printer. Cancel, or a dialog that gives no printer, prints nothing and
+// tells nobody. The job ends when the canvas goes, after the layout.
+template <typename Layout>
+bool RunPrintout(WPrintDialog& dialog, Layout&& layout) {
+  if (!dialog.Show()) return false;
+  std::unique_ptr<WCanvas> canvas = dialog.GetPrinterCanvas();
+  if (!canvas) return false;
+  std::forward<Layout>(layout)(*canvas);
+  return true;
+}
 
 // A round index that may be used to index the schedule arrays.
 inline bool IsRoundIndex(int r) { return r >= 0 && r < kMaxRounds; }
