@@ -1,0 +1,224 @@
+#include "entry/form4.h"
+
+#include "tournament/data_files.h"
+#include "ui/core/text.h"
+
+namespace pirol {
+
+namespace {
+
+constexpr const char* kGridTitles[] = {"Startnummer", "Vereinsname", "Spielführer", "2. Spieler",
+                                       "3. Spieler",  "4. Spieler",  "5. Spieler"};
+
+// Warns about a name over the limit and puts the focus back into its box;
+// the text itself stays as typed.
+void WarnIfTooLong(WTextBox* box, const char* caption, const char* text) {
+  if (!box || CharCount(box->GetText()) <= static_cast<std::size_t>(kForm4NameLimit)) return;
+  WMessageBox::Warn(caption, text);
+  box->SetFocus();
+}
+
+}  // namespace
+
+Form4::Form4() = default;
+
+Form4::~Form4() {
+  // While this object is whole, so that the window's last events still find it.
+  if (IsValid()) Destroy();
+}
+
+void Form4::LoadTeams() {
+  LineBuffer& in = Richtextbox_turnierdaten->Buffer();
+  LoadScratchFile(in);
+  const TournamentHeader header = ParseTournamentHeader(in);
+  data.teamCount = header.teamCount;
+  data.tournamentName = header.tournamentName;
+  in.Clear();
+  LoadTeamsFile(in, data.tournamentName);
+  ParseTeams();
+  FillTeamList();
+  FillTeamGrid();
+  ShowTeam(0);
+  textb_startnummer->SetText("1");
+  textb_vereinsname->SetFocus();
+}
+
+void Form4::ParseTeams() {
+  LineBuffer& in = Richtextbox_turnierdaten->Buffer();
+  ReadTeams(data, in);
+  in.Clear();
+}
+
+void Form4::FillTeamList() {
+  listenfeld_mannsch->Clear();
+  for (int slot = 0; slot < data.Teams(); ++slot) listenfeld_mannsch->AddString(data.clubName[slot]);
+}
+
+void Form4::FillTeamGrid() {
+  WGrid* g = grid_mannsch;
+  g->SetColumnCount(7);
+  g->SetRowCount(data.Teams());
+  for (int column = 0; column < 7; ++column) g->SetColumnTitle(column, kGridTitles[column]);
+  for (int slot = 0; slot < data.Teams(); ++slot) {
+    const std::string* values[] = {&data.startNumberText[slot], &data.clubName[slot], &data.member1[slot],
+                                   &data.member2[slot],         &data.member3[slot],  &data.member4[slot],
+                                   &data.member5[slot]};
+    for (int column = 0; column < 7; ++column) g->SetCellText(slot, column, *values[column]);
+  }
+}
+
+void Form4::ShowTeam(int slot) {
+  if (slot < 0 || slot >= kMaxTeams) return;
+  // Copies: filling a box can warn, and nothing may change the slot meanwhile.
+  const std::string values[] = {data.startNumberText[slot], data.clubName[slot], data.member1[slot],
+                                data.member2[slot],         data.member3[slot],  data.member4[slot],
+                                data.member5[slot]};
+  WTextBox* boxes[] = {textb_startnummer, textb_vereinsname, textb_spielfuehrer, textb_spieler2,
+                       textb_spieler3,    textb_spieler4,    textb_spieler5};
+  for (int i = 0; i < 7; ++i)
+    if (boxes[i]) boxes[i]->SetText(values[i]);
+}
+
+int Form4::StoreTeam() {
+  const int n = TextToInt(textb_startnummer->GetText());
+  if (n < 1 || n > kMaxTeams) {
+    // The arrays have no slot for it: refuse and let the user correct the box.
+    WMessageBox::Warn("Startnummer", "Bitte eine Startnummer von 1 bis 30 eingeben");
+    textb_startnummer->SetFocus();
+    return 0;
+  }
+  const int slot = n - 1;
+  data.startNumberText[slot] = textb_startnummer->GetText();
+  data.startNumber[slot] = n;
+  data.clubName[slot] = textb_vereinsname->GetText();
+  data.member1[slot] = textb_spielfuehrer->GetText();
+  data.member2[slot] = textb_spieler2->GetText();
+  data.member3[slot] = textb_spieler3->GetText();
+  data.member4[slot] = textb_spieler4->GetText();
+  data.member5[slot] = textb_spieler5->GetText();
+  return n;
+}
+
+void Form4::PrepareNextTeam(int n) {
+  if (n + 1 > data.Teams()) {
+    cb_Mannschaften_speichern->SetFocus();
+    return;
+  }
+  textb_startnummer->SetText(Format("%d", n + 1));
+  for (WTextBox* box : {textb_vereinsname, textb_spielfuehrer, textb_spieler2, textb_spieler3,
+                        textb_spieler4, textb_spieler5})
+    box->SetText("");
+  textb_vereinsname->SetFocus();
+}
+
+bool Form4::cb_okMannschaften_Click(WObject*, WEventData*) {
+  const int n = StoreTeam();
+  if (n == 0) return false;
+  FillTeamGrid();
+  PrepareNextTeam(n);
+  FillTeamList();
+  return false;
+}
+
+bool Form4::listenfeld_mannsch_Select(WObject*, WEventData*) {
+  const int slot = listenfeld_mannsch->GetSelectedIndex();
+  if (slot < 0 || slot >= data.Teams()) return false;
+  ShowTeam(slot);
+  textb_startnummer->SetFocus();
+  return false;
+}
+
+bool Form4::cb_Mannschaften_speichern_Click(WObject*, WEventData*) {
+  Richtextbox_turnierdaten->Buffer().Clear();
+  LineBuffer& out = Ritchtextfeld_Turnier->Buffer();
+  WriteTeamsText(data, out);
+  SaveTeamsFile(out, data.tournamentName);
+  // Closing deletes the controls, this button among them.
+  Close();
+  return false;
+}
+
+bool Form4::cb_abbrechen_Click(WObject*, WEventData*) {
+  Close();
+  return false;
+}
+
+bool Form4::textb_vereinsname_Change(WObject*, WEventData*) {
+  WarnIfTooLong(textb_vereinsname, "Länge Vereinsname", "Der Vereinsname darf nur 20 Zeichen lang sein");
+  return false;
+}
+
+bool Form4::textb_spielfuehrer_Change(WObject*, WEventData*) {
+  WarnIfTooLong(textb_spielfuehrer, "Länge Spielführer",
+                "Der Name des Spielführers darf nur 20 Zeichen lang sein");
+  return false;
+}
+
+bool Form4::textb_spieler2_Update(WObject*, WEventData*) {
+  WarnIfTooLong(textb_spieler2, "Länge Spieler", "Der Name des Spielers darf nur 20 Zeichen lang sein");
+  return false;
+}
+
+bool Form4::textb_spieler3_Change(WObject*, WEventData*) {
+  WarnIfTooLong(textb_spieler3, "Länge Spieler", "Der Name des Spielers darf nur 20 Zeichen lang sein");
+  return false;
+}
+
+bool Form4::textb_spieler4_Change(WObject*, WEventData*) {
+  WarnIfTooLong(textb_spieler4, "Länge Spieler", "Der Name des Spielers darf nur 20 Zeichen lang sein");
+  return false;
+}
+
+bool Form4::textb_spieler5_Change(WObject*, WEventData*) {
+  WarnIfTooLong(textb_spieler5, "Länge Spieler", "Der Name des Spielers darf nur 20 Zeichen lang sein");
+  return false;
+}
+
+void Form4::HelpOn(WWindow* control, int contextId) {
+  WHelp::SetHelpFile(driveRoot + "Pirol_07\\Hilfe_4.hlp");
+  if (!control) return;
+  control->SetContextHelpId(contextId);
+  control->ShowContextHelp();
+}
+
+bool Form4::popup_startnummer_Help(WObject*, WEventData*) {
+  HelpOn(textb_startnummer, 34);
+  return false;
+}
+
+bool Form4::popup_vereinsname_Help(WObject*, WEventData*) {
+  HelpOn(textb_vereinsname, 35);
+  return false;
+}
+
+bool Form4::popup_spielfuehrer_Help(WObject*, WEventData*) {
+  HelpOn(textb_spielfuehrer, 36);
+  return false;
+}
+
+bool Form4::popup_spieler_Help(WObject*, WEventData*) {
+  for (WTextBox* box : {textb_spieler2, textb_spieler3, textb_spieler4, textb_spieler5}) HelpOn(box, 37);
+  return false;
+}
+
+bool Form4::popup_list_mannsch_Help(WObject*, WEventData*) {
+  HelpOn(listenfeld_mannsch, 38);
+  return false;
+}
+
+bool Form4::popup_ok_mannsch_Help(WObject*, WEventData*) {
+  HelpOn(cb_okMannschaften, 39);
+  return false;
+}
+
+bool Form4::popup_ok_mannsch_sp_Help(WObject*, WEventData*) {
+  HelpOn(cb_Mannschaften_speichern, 40);
+  return false;
+}
+
+bool Form4::popup_mannsch_abbr_Help(WObject*, WEventData*) {
+  HelpOn(cb_abbrechen, 41);
+  return false;
+}
+
+}  // namespace pirol
