@@ -404,7 +404,7 @@ QListWidget* WListBox::List() const { return As<QListWidget>(widget_); }
 void WListBox::Bound() {
   QListWidget* l = List();
   WindowBridge* bridge = bridge_.data();
-  QObject::connect(l, &QListWidget::currentRowChanged, bridge, [bridge] {
+  QObject::connect(l, &QListWidget::itemSelectionChanged, bridge, [bridge] {
     if (auto* box = dynamic_cast<WListBox*>(bridge->owner)) box->SelectionChangedByQt();
   });
   QObject::connect(l, &QListWidget::itemDoubleClicked, bridge, [bridge] {
@@ -467,8 +467,8 @@ std::string WListBox::GetString(int index) const {
 int WListBox::GetSelectedIndex() const {
   QListWidget* l = List();
   if (!l) return -1;
-  const int row = l->currentRow();
-  return row >= 0 && l->item(row)->isSelected() ? row : -1;
+  const QList<QListWidgetItem*> selected = l->selectedItems();
+  return selected.isEmpty() ? -1 : l->row(selected.first());
 }
 
 void WListBox::SetSelectedIndex(int index) {

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 #include "ui/core/events.h"
 #include "ui/core/resource_types.h"
 
-class QAction;
-class QMenu;
-class QMenuBar;
-class QWidget;
 
 namespace pirol {
 

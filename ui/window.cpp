@@ -265,7 +265,9 @@ WRect WWindow::GetRect() const {
 WForm::WForm() { Forms().push_back(this); }
 
 WForm::~WForm() {
-  if (IsValid()) Destroy();
+  // The derived parts, whose handlers DestroyEvent would call, are gone by
+  // now: a window that still exists goes without the event.
+  if (IsValid()) DestroyWindow(false);
   auto& f = Forms();
   f.erase(std::remove(f.begin(), f.end(), this), f.end());
 }
@@ -540,7 +542,9 @@ bool WForm::Close() {
   return !IsValid();
 }
 
-bool WForm::Destroy() {
+bool WForm::Destroy() { return DestroyWindow(true); }
+
+bool WForm::DestroyWindow(bool fireEvent) {
   if (!IsValid() || destroying_) return false;
   const std::weak_ptr<const char> self = LifeToken();
   destroying_ = true;
@@ -552,7 +556,7 @@ bool WForm::Destroy() {
     const auto alive = f->LifeToken();
     if (!alive.expired()) f->Destroy();
   }
-  FireEvent(DestroyEvent);
+  if (fireEvent) FireEvent(DestroyEvent);
   if (self.expired()) return true;
   RemoveMenu();
   QPointer<QWidget> window = Widget();

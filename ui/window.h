@@ -9,13 +9,13 @@
 #include <vector>
 
 #include <QPointer>
+#include <QWidget>
 
 #include "ui/core/events.h"
 #include "ui/core/resource_types.h"
 
 class QIcon;
 class QMainWindow;
-class QWidget;
 
 namespace pirol {
 
@@ -117,7 +117,9 @@ class WWindow : public WEventGenerator {
 class WForm : public WWindow {
  public:
   WForm();
-  ~WForm() override;  // destroys a window that still exists
+  // Destroys a window that still exists, without DestroyEvent: a derived
+  // form destroys its window itself while its handlers still exist.
+  ~WForm() override;
 
   // Makes the window from the registered template name under parent (null
   // for none): the dialog items are made, CreateEvent is fired (its handler
@@ -182,6 +184,7 @@ class WForm : public WWindow {
 
  private:
   bool Create(const DialogTemplate& dialog, WWindow* parent);
+  bool DestroyWindow(bool fireEvent);
   QWidget* MakeItem(const pirol::DialogItem& item, QWidget* client);
 
   const DialogTemplate* template_ = nullptr;
