@@ -1,6 +1,11 @@
 // Makes the main window's tables known to the resource look-ups.
 #include "resources/main_window_resources.h"
 
+#include <QIcon>
+#include <QWidget>
+
+#include "ui/window.h"
+
 namespace pirol {
 
 void RegisterMainWindowResources() {
@@ -11,6 +16,7 @@ void RegisterMainWindowResources() {
   for (const MenuResource& m : Form1PopupMenus())
     if (!FindMenuResource(m.name)) RegisterMenuResource(&m);
   if (!FindToolbarResource(kForm1Toolbar)) RegisterToolbarResource(&Form1ToolbarResource());
+  SetIconProvider(&IconResource);
 }
 
 }  // namespace pirol

@@ -1,0 +1,18 @@
+// The objects of the other four forms, made and deleted with the main
+// window's window. Each form's folder supplies its pair here when it lands;
+// until then the main window holds no object of it.
+#include "mainwindow/form1_base.h"
+
+namespace pirol {
+
+Form2* NewForm2() { return nullptr; }
+Form3* NewForm3() { return nullptr; }
+Form4* NewForm4() { return nullptr; }
+Form5* NewForm5() { return nullptr; }
+
+void DeleteForm(Form2*) {}
+void DeleteForm(Form3*) {}
+void DeleteForm(Form4*) {}
+void DeleteForm(Form5*) {}
+
+}  // namespace pirol
