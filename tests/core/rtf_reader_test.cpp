@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -232,6 +235,28 @@ TEST(RtfWriter, WrittenTextReadsBackUnchanged) {
     SCOPED_TRACE(t);
     const ReadResult r = ReadPlainText(WriteDocument(t));
     EXPECT_EQ(r.text, t);
+    EXPECT_TRUE(r.complete);
+  }
+}
+
+// Files written by a rich-edit control (Wine's) and by LibreOffice from the
+// UTF-8 lines beside them: the lines come back unchanged.
+TEST(RtfReader, ReadsTheLinesOtherProgramsWrote) {
+  const char* fixtures[] = {"control_header", "control_teams", "office_teams"};
+  auto slurp = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  const std::filesystem::path dir = std::filesystem::path(PIROL_TEST_DATA) / "rtf";
+  for (const char* name : fixtures) {
+    SCOPED_TRACE(name);
+    std::string lines = slurp(dir / (std::string(name) + ".lines.txt"));
+    ASSERT_FALSE(lines.empty());
+    lines.pop_back();  // the last line's LF
+    const ReadResult r = ReadPlainText(slurp(dir / (std::string(name) + ".rtf")));
+    EXPECT_EQ(r.text, lines);
     EXPECT_TRUE(r.complete);
   }
 }
