@@ -52,13 +52,9 @@ int WPrinterCanvas::FontPixelHeight(const std::string& description) const {
   return d ? pirol::FontPixelHeight(d->points, ScreenDpi()) : 0;
 }
 
-int WPrinterCanvas::PageWidth() const {
-  return printer_ ? printer_->pageLayout().fullRectPixels(printer_->resolution()).width() : 0;
-}
+int WPrinterCanvas::PageWidth() const { return printer_ ? printer_->width() : 0; }
 
-int WPrinterCanvas::PageHeight() const {
-  return printer_ ? printer_->pageLayout().fullRectPixels(printer_->resolution()).height() : 0;
-}
+int WPrinterCanvas::PageHeight() const { return printer_ ? printer_->height() : 0; }
 
 void WPrinterCanvas::SelectInto() {
   if (!painter_) return;

@@ -1,0 +1,139 @@
+// The printer canvas on a PDF file: A4 at 600 dots per inch, fonts sized by
+// the screen's resolution, text placed by its top edge.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QFile>
+#include <QImage>
+
+#include "ui/printer_canvas.h"
+#include "ui_test_support.h"
+
+namespace pirol::testing {
+namespace {
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+class PrinterCanvasTest : public UiTest {};
+
+TEST_F(PrinterCanvasTest, PdfPageIsA4In600DotsPerInch) {
+  const std::string pdf = (drive_ / "druck.pdf").string();
+  {
+    auto canvas = WPrinterCanvas::ForPdf(pdf);
+    // 210 x 297 mm at 600 dpi are 4960 x 7016 dots; a PDF page has whole
+    // points (595 x 842), which leaves a few dots of difference.
+    EXPECT_NEAR(canvas->PageWidth(), 4960, 3);
+    EXPECT_NEAR(canvas->PageHeight(), 7016, 3);
+    canvas->SetPen(10);
+    canvas->StartDoc("Wertungskarten");
+    canvas->StartPage();
+    canvas->SetFont("100.Arial");
+    canvas->TextAt(100, 300, "Runde 1 Bahn 2");
+    canvas->Line(100, 500, 4600, 500);
+    canvas->EndPage();
+    canvas->StartPage();
+    EXPECT_TRUE(canvas->PageOpen());
+    canvas->SetTextAlign(kAlignCenter);
+    canvas->TextAt(2480, 300, "Endergebnis Müller");
+    // The end of the canvas ends the page and the document.
+  }
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  if (Shell("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+  const std::string info = Shell("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  const std::string text = Shell("pdftotext -layout '" + pdf + "' -");
+  EXPECT_NE(text.find("Runde 1 Bahn 2"), std::string::npos) << text;
+  EXPECT_NE(text.find("Endergebnis Müller"), std::string::npos) << text;
+}
+
+TEST_F(PrinterCanvasTest, FontHeightDependsOnTheScreenNotOnThePrinter) {
+  struct Case {
+    const char* font;
+    int screenDpi;
+    int dots;
+  };
+  const Case cases[] = {{"100.Arial", 96, 133}, {"40.Arial", 96, 53}, {"100.Arial", 120, 167},
+                        {"kein Font", 96, 0}};
+  for (const Case& c : cases) {
+    WPrinterCanvas canvas;
+    canvas.SetScreenDpi(c.screenDpi);
+    EXPECT_EQ(canvas.FontPixelHeight(c.font), c.dots) << c.font << " " << c.screenDpi;
+  }
+}
+
+TEST_F(PrinterCanvasTest, CanvasWithoutDeviceDrawsNothingAndDoesNotCrash) {
+  WPrinterCanvas canvas;
+  EXPECT_FALSE(canvas.HasDevice());
+  canvas.StartPage();  // outside a document: nothing
+  EXPECT_FALSE(canvas.PageOpen());
+  canvas.StartDoc("Kehrkarten");
+  canvas.StartPage();
+  canvas.TextAt(1, 1, "x");
+  canvas.Line(0, 0, 1, 1);
+  canvas.EndDoc();
+  EXPECT_FALSE(canvas.DocumentOpen());
+}
+
+TEST_F(PrinterCanvasTest, TextPointIsTheTopLeftOrTheMiddleOfTheTopEdge) {
+  // Drawn onto a PDF, rendered back is not available; draw onto a second
+  // canvas per alignment and compare the inked area via pdftoppm.
+  if (Shell("command -v pdftoppm").empty()) GTEST_SKIP() << "pdftoppm is not installed";
+  struct Case {
+    int align;
+    int x;
+  };
+  const Case cases[] = {{kAlignLeft, 1000}, {kAlignCenter, 1000}};
+  int inkLeft[2] = {0, 0}, inkTop[2] = {0, 0}, inkRight[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const std::string pdf = (drive_ / ("a" + std::to_string(i) + ".pdf")).string();
+    {
+      auto canvas = WPrinterCanvas::ForPdf(pdf);
+      canvas->SetScreenDpi(96);
+      canvas->StartDoc("Zwischenergebnis");
+      canvas->StartPage();
+      canvas->SetFont("100.Arial");
+      canvas->SetTextAlign(cases[i].align);
+      canvas->TextAt(cases[i].x, 1000, "HHHH");
+    }
+    const std::string png = (drive_ / ("a" + std::to_string(i))).string();
+    Shell("pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + png + "'");
+    QImage img(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(img.isNull());
+    int left = img.width(), right = -1, top = img.height();
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qGray(img.pixel(x, y)) < 128) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+        }
+    // Back to printer dots (60 px per inch on the image).
+    inkLeft[i] = left * 10;
+    inkRight[i] = right * 10;
+    inkTop[i] = top * 10;
+  }
+  // Left: the ink starts at x; its top lies below y by no more than the
+  // font's internal leading.
+  EXPECT_NEAR(inkLeft[0], 1000, 40);
+  EXPECT_GE(inkTop[0], 1000 - 10);
+  EXPECT_LE(inkTop[0], 1000 + 60);
+  // Centred: the ink is centred on x, at the same height.
+  EXPECT_NEAR((inkLeft[1] + inkRight[1]) / 2, 1000, 40);
+  EXPECT_NEAR(inkTop[1], inkTop[0], 10);
+}
+
+}  // namespace
+}  // namespace pirol::testing
