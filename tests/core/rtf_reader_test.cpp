@@ -100,6 +100,8 @@ const CodePageCase kCodePageCases[] = {
     {"1254", "{\\rtf1\\ansi\\ansicpg1254 \\'fe\\'f0}", "şğ"},
     {"Mac Roman", "{\\rtf1\\mac\\ansicpg10000 \\'8a\\'9a}", "äö"},
     {"UTF-8", "{\\rtf1\\ansi\\ansicpg65001 \\'c3\\'a4\xc3\xb6}", "äö"},
+    {"ill-formed UTF-8 gives U+FFFD", "{\\rtf1\\ansi\\ansicpg65001 \\'f7\\'bf\\'bf\\'bfx\\'ed\\'a0\\'80}",
+     "\uFFFD\uFFFD\uFFFD\uFFFDx\uFFFD\uFFFD\uFFFD"},
     {"Shift-JIS pairs", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'83A}", "あア"},
     {"a cut pair", "{\\rtf1\\ansi\\ansicpg932 \\'82}x", "\uFFFD"},
     {"unknown code page reads as 1252", "{\\rtf1\\ansi\\ansicpg99999 \\'e4}", "ä"},

@@ -10,5 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const pirol::rtf::ReadResult r = pirol::rtf::ReadPlainText(doc);
   // The text never grows beyond a small multiple of the input.
   if (r.text.size() > 4 * size + 16) __builtin_trap();
+  // Whatever was read, written again, reads back as the same text.
+  const pirol::rtf::ReadResult again = pirol::rtf::ReadPlainText(pirol::rtf::WriteDocument(r.text));
+  if (!again.complete || again.text != r.text) __builtin_trap();
   return 0;
 }

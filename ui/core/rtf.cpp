@@ -99,9 +99,15 @@ class CodePage {
  private:
   static inline const iconv_t kNoHandle = reinterpret_cast<iconv_t>(-1);
 
+  // Copies iconv's output code point by code point: it is not always valid
+  // UTF-8 (glibc passes some ill-formed UTF-8 through), and NUL, CR, LF go.
   static void AppendFiltered(std::string_view utf8, std::string& out) {
-    for (char c : utf8)
-      if (!IsDroppedChar(static_cast<unsigned char>(c))) out += c;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+      const std::size_t begin = pos;
+      char32_t cp = NextCodePoint(utf8, pos);
+      if (static_cast<unsigned char>(utf8[begin]) >= 0x80 && pos - begin == 1) cp = 0xFFFD;
+      if (!IsDroppedChar(cp)) AppendUtf8(out, cp);
+    }
   }
 
   // False when iconv does not know the code page (it is then read as 1252).
@@ -434,7 +440,7 @@ class PlainTextReader {
     }
     for (char c : bytes) {
       const auto b = static_cast<unsigned char>(c);
-      if (b < 0x80 && b != 0) {
+      if (b >= 0x20 && b < 0x80) {
         out_ += c;
       } else {
         const Utf8Char& u = codePage_->Byte(b);
