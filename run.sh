@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 ./installation/install-packages.sh run
 ./installation/install-packages.sh build
 build=${PIROL_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIROL_BENCH=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target pirol install_tree
-"$build/tools/install_tree"
+"$build/tools/install_tree" installation/Pirol_07
 exec "$build/pirol"
