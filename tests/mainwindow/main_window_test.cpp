@@ -366,6 +366,19 @@ TEST_F(MainWindow, AcceleratorKeysReachTheirItemsButNotAnInactiveOne) {
   }
 }
 
+TEST_F(MainWindow, HintsAreStoredWithTheirItems) {
+  const std::pair<int, const char*> hints[] = {
+      {1018, "Mannschaft tritt nicht an"},      {1019, "Mannschaft wird disqulifiziert"},
+      {1020, "Vorzeitiges Turnierende"},        {1021, "Nachträglicher Spielpunktabzug"},
+      {1026, "Nur im Entwicklungsstatium"},     {1001, ""},
+  };
+  for (const auto& [id, hint] : hints) EXPECT_EQ(form_->menu_1->FindItem(id)->GetHint(), hint) << id;
+  WMenuObject* special = form_->menu_1->GetItemAt(4);
+  ASSERT_NE(special, nullptr);
+  EXPECT_EQ(special->GetText(), "&Besonderheiten");
+  EXPECT_EQ(special->GetHint(), "z.B. Turnierabbruch, Disqualifikation");
+}
+
 TEST_F(MainWindow, DeveloperItemsDeliverNothingByMouse) {
   for (int id : {1026, 1027}) {
     WMenuObject* item = form_->menu_1->FindItem(id);
