@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -162,6 +164,17 @@ TEST_F(MainWindow, OpensMaximisedWithCaptionTitleAndItsOwnBindings) {
   EXPECT_EQ(form_->GetMenu(), form_->menu_1);
   EXPECT_EQ(form_->GetPopupMenu(), form_->popup_Modus);
   for (int e : {CreateEvent, CloseEvent, DestroyEvent}) EXPECT_EQ(form_->HandlerCount(e), 1) << e;
+  EXPECT_FALSE(form_->Widget()->windowIcon().isNull());
+  EXPECT_EQ(form_->Widget()->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+            IconImage(101).convertToFormat(QImage::Format_ARGB32));
+  // Restored, it has the template's size.
+  const QSize restored(DialogUnitsToPixelsX(667), DialogUnitsToPixelsY(400));
+  form_->Widget()->showNormal();
+  QTest::qWaitFor([&] { return form_->Widget()->size() == restored; });
+  EXPECT_EQ(form_->Widget()->size(), restored);
+  form_->Widget()->showMaximized();
+  QTest::qWaitFor([&] { return form_->IsMaximized(); });
+  EXPECT_TRUE(form_->IsMaximized());
   // A second window for the same object is refused and changes nothing.
   WControl* before = form_->ControlById(124);
   EXPECT_FALSE(form_->CreateWindowFromResource(nullptr));
