@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/form4.h"
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
 #include "resources/main_window_resources.h"
@@ -163,6 +164,9 @@ TEST_F(MainWindow, OpensMaximisedWithCaptionTitleAndItsOwnBindings) {
   EXPECT_EQ(form_->GetName(), "Form1");
   EXPECT_EQ(form_->GetMenu(), form_->menu_1);
   EXPECT_EQ(form_->GetPopupMenu(), form_->popup_Modus);
+  // The teams form's object lives with the window, without a window of its own.
+  ASSERT_NE(form_->form4, nullptr);
+  EXPECT_FALSE(form_->form4->IsValid());
   for (int e : {CreateEvent, CloseEvent, DestroyEvent}) EXPECT_EQ(form_->HandlerCount(e), 1) << e;
   EXPECT_FALSE(form_->Widget()->windowIcon().isNull());
   EXPECT_EQ(form_->Widget()->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
@@ -170,11 +174,9 @@ TEST_F(MainWindow, OpensMaximisedWithCaptionTitleAndItsOwnBindings) {
   // Restored, it has the template's size.
   const QSize restored(DialogUnitsToPixelsX(667), DialogUnitsToPixelsY(400));
   form_->Widget()->showNormal();
-  QTest::qWaitFor([&] { return form_->Widget()->size() == restored; });
-  EXPECT_EQ(form_->Widget()->size(), restored);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form_->Widget()->size() == restored; }));
   form_->Widget()->showMaximized();
-  QTest::qWaitFor([&] { return form_->IsMaximized(); });
-  EXPECT_TRUE(form_->IsMaximized());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form_->IsMaximized(); }));
   // A second window for the same object is refused and changes nothing.
   WControl* before = form_->ControlById(124);
   EXPECT_FALSE(form_->CreateWindowFromResource(nullptr));
@@ -524,6 +526,7 @@ TEST_F(MainWindow, DestroyingTheWindowDeletesWhatItMadeAndKeepsTheObject) {
   EXPECT_EQ(form_->toolb_1_data, nullptr);
   EXPECT_EQ(form_->fileDialog, nullptr);
   EXPECT_EQ(form_->printDialog, nullptr);
+  EXPECT_EQ(form_->form4, nullptr);
   for (const PopupBinding& p : Form1PopupBindings()) EXPECT_EQ(form_->*p.menu, nullptr);
   EXPECT_TRUE(change.events.empty());  // nothing delivered while it went
   for (int e : {CreateEvent, CloseEvent, DestroyEvent}) EXPECT_EQ(form_->HandlerCount(e), 1) << e;
