@@ -12,12 +12,6 @@ bool Form1::menu_Turnier_Oeffnen_Click(WObject*, WEventData*) { return false; }
 bool Form1::menu_Speichern_Click(WObject*, WEventData*) { return false; }
 // Offer to save, empty the round list, close the main window.
 bool Form1::menu_Beenden_Click(WObject*, WEventData*) { return false; }
-// Name check, questions for the half, print the score cards.
-bool Form1::menu_Wertungskarten_drucken_Click(WObject*, WEventData*) { return false; }
-// Name check, questions for the half, print the turn cards.
-bool Form1::menu_Kehrkarten_drucken_Click(WObject*, WEventData*) { return false; }
-// Name check, fill and show the round list.
-bool Form1::menu_Zwischenergebnisse_drucken_Click(WObject*, WEventData*) { return false; }
 // Name check, show the final-result options.
 bool Form1::menu_Siegerliste_ausgeben_Click(WObject*, WEventData*) { return false; }
 // Name and abort checks, save, open the results form.
@@ -90,8 +84,6 @@ bool Form1::textb_wettkampfleiter_Change(WObject*, WEventData*) { return false; 
 bool Form1::textb_schiri_Change(WObject*, WEventData*) { return false; }
 // Check and save the header, offer the teams form.
 bool Form1::cb_ok_neuesTurnier_Click(WObject*, WEventData*) { return false; }
-// The intermediate result's grid.
-bool Form1::grid_hauptfenster_Click(WObject*, WEventData*) { return false; }
 // Final-result option: members printed.
 bool Form1::checkbox_mannen_ja_Click(WObject*, WEventData*) { return false; }
 // Final-result option: members not printed.
@@ -114,8 +106,6 @@ bool Form1::optb_word_Click(WObject*, WEventData*) { return false; }
 bool Form1::optb_editor_Click(WObject*, WEventData*) { return false; }
 // Run the chosen output.
 bool Form1::cb_drucken_Click(WObject*, WEventData*) { return false; }
-// Standings of the chosen round, print question.
-bool Form1::listbox_haupt_Select(WObject*, WEventData*) { return false; }
 // The team count, its refusal and warning.
 bool Form1::textb_anzMannsch_Change(WObject*, WEventData*) { return false; }
 // Byes question: none.
