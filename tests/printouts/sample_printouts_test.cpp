@@ -1,0 +1,222 @@
+// Every printout of a sample tournament (15 teams, long club names with
+// umlauts, member names, a deduction) through the printer canvas into PDF
+// files, checked with poppler's tools: the texts, the page count and A4 in
+// 600 dots per inch. With PIROL_PRINTOUTS_DIR set the PDFs stay there for a
+// person to look at (tools/print-samples.sh); otherwise they go to a
+// temporary folder that is removed afterwards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "output/final_result.h"
+#include "output/intermediate_result.h"
+#include "output/score_cards.h"
+#include "output/special_event_note.h"
+#include "output/turn_cards.h"
+#include "tournament/mode_table.h"
+#include "tournament/schedule.h"
+#include "tournament/scoring.h"
+#include "tournament/standings.h"
+#include "ui/application.h"
+#include "ui/core/line_buffer.h"
+#include "ui/core/text.h"
+#include "ui/printer_canvas.h"
+
+namespace pirol {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+// pdftotext gives doubled blanks as one and breaks long lines: compare
+// texts with every run of white space made one blank.
+std::string OneBlankEach(const std::string& text) { return std::regex_replace(text, std::regex("\\s+"), " "); }
+
+// A PDF page measures whole points: A4 becomes 595 x 842 pt, a dot or two
+// off the 4960 x 7016 dots of 210 x 297 mm at 600 dpi.
+constexpr double kWholePointSlack = 3.0;
+
+// Club names as long as the header allows and longer, with umlauts.
+const char* const kClubs[15] = {
+    "EC Grün-Weiß Großköllnbach", "ESV Bärnau",
+    "EV Oberföhring-Süd",         "Eisstockfreunde Töging am Inn",
+    "ESC Straßkirchen",           "TSV Übersee",
+    "EC Höhenkirchen-Siegertsbrunn", "SV Lößnitz",
+    "ESF Mühldorf",               "EC Außernzell",
+    "ESG Fürstenzell",            "EV Rötz",
+    "ESC Schönau am Königssee",   "TV Gröbenzell",
+    "EC Weißenstadt",
+};
+const char* const kPlayers[] = {"Jürgen", "Sören", "Björn", "Günther", "Jörg", "Hans", "Max", "Özgür"};
+const char* const kSurnames[] = {"Kößler", "Müller", "Schäfer", "Brückner", "Weiß", "Huber", "Göttl"};
+
+// The sample: the real schedule of 15 teams without return round, every
+// round played, one team with a later deduction of 2 game points.
+TournamentData SampleTournament() {
+  TournamentData d;
+  d.tournamentName = "Wintercup Übersee";
+  d.tournamentDate = "14.01.2027";
+  d.competitionManager = "Jürgen Kößler";
+  d.referee = "Sören Bäuml";
+  d.organisingClub = "TSV Übersee";
+  d.teamCount = 15;
+  d.returnRound = 0;
+  for (int s = 0; s < 15; ++s) {
+    d.startNumber[s] = s + 1;
+    d.startNumberText[s] = Format("%2d", s + 1);
+    d.clubName[s] = kClubs[s];
+    std::string* members[] = {&d.member1[s], &d.member2[s], &d.member3[s], &d.member4[s], &d.member5[s]};
+    for (int m = 0; m < 5; ++m)
+      *members[m] = std::string(kPlayers[(s + m) % 8]) + " " + kSurnames[(3 * s + m) % 7];
+  }
+  d.clubName[6] += " abz_2";
+  const std::string templateName = SelectModeTemplate(d);
+  LineBuffer schedule;
+  LoadModeTemplate(schedule, templateName);
+  ReadModeTemplate(d, schedule);
+  for (int r = 0; r < d.Rounds(); ++r) {
+    for (int l = 0; l < d.Lanes(); ++l) {
+      d.laneResultA[l][r] = 2 + (7 * r + 5 * l) % 17;
+      d.laneResultB[l][r] = 2 + (11 * r + 3 * l + 4) % 17;
+    }
+    d.lastRound = r;
+    ScoreRound(d);
+  }
+  return d;
+}
+
+void RankUpTo(TournamentData& d, int lastRound) {
+  d.lastRound = lastRound;
+  SumResults(d);
+  RankTeams(d);
+}
+
+struct Sample {
+  const char* file;  // without ".pdf"
+  int pages;
+  std::function<void(WCanvas&, TournamentData&)> draw;
+  std::vector<std::string> texts;  // each must stand in the PDF's text
+};
+
+class SamplePrintouts : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    EnsureQtApplication();
+  }
+  void SetUp() override {
+    temp_ = fs::temp_directory_path() / ("pirol-printouts-" + std::to_string(::getpid()));
+    fs::create_directories(temp_ / "c/Pirol_07");
+    fs::copy(fs::path(PIROL_SOURCE_DIR) / "installation/Pirol_07/Modi", temp_ / "c/Pirol_07/Modi");
+    setenv("PIROL_DRIVE_C", (temp_ / "c").c_str(), 1);
+    const char* keep = std::getenv("PIROL_PRINTOUTS_DIR");
+    out_ = keep && *keep ? fs::path(keep) : temp_;
+    fs::create_directories(out_);
+    if (Shell("command -v pdftotext").empty() || Shell("command -v pdfinfo").empty())
+      GTEST_SKIP() << "poppler's pdftotext and pdfinfo are not installed";
+  }
+  void TearDown() override {
+    unsetenv("PIROL_DRIVE_C");
+    std::error_code ec;
+    fs::remove_all(temp_, ec);
+  }
+  fs::path temp_;
+  fs::path out_;
+};
+
+TEST_F(SamplePrintouts, EveryLayoutPrintsItsTextsOnA4At600Dpi) {
+  const TournamentData sample = SampleTournament();
+  ASSERT_EQ(sample.laneCount, 7);
+  ASSERT_EQ(sample.roundCount, 15);
+  ASSERT_EQ(sample.byesPerRound, 1);
+  ASSERT_NE(sample.teamA[0][0], 0) << "the schedule template was not read";
+  const std::string deductionNote = "EC Höhenkirchen-Siegertsbrunn  erhielt 2 Punkt(e)!";
+
+  const Sample samples[] = {
+      // 105 cards, four to a page.
+      {"wertungskarten", 27, [](WCanvas& c, TournamentData& d) { PrintScoreCards(c, d); },
+       {"Bahn:", "Runde:", "Ergebnis:", "(Unterschrift)", "EC Grün-Weiß Großköllnbach", "Eisstockfreunde Töging am Inn"}},
+      // Cards of 15 rows, two to a page.
+      {"kehrkarten", 8, [](WCanvas& c, TournamentData& d) { PrintTurnCards(c, d); },
+       {"Nr:", "Gegner", "Kehren", "Sum-", "Gew-", "pkte", "Spiel", "setzt aus", "Summe",
+        "ESC Schönau am Königssee"}},
+      {"zwischenergebnis", 1,
+       [&](WCanvas& c, TournamentData& d) {
+         RankUpTo(d, 7);
+         PrintIntermediateResult(c, d, 7, SpecialEventNote(d));
+       },
+       {"Wintercup Übersee", "am 14.01.2027", "Zwischenergebnis nach 8. Runde", "Ergebnisse der 8. Runde",
+        "Startnummer", "Vereinsname", "Spielpunkte", "Minuspunkte", "ausgesetzt:", "EC Weißenstadt", deductionNote}},
+      {"endergebnis", 1,
+       [&](WCanvas& c, TournamentData& d) {
+         RankUpTo(d, 14);
+         d.printMembers = 1;
+         d.membersCount = 3;
+         d.promotionLine = 1;
+         d.promotionCount = 2;
+         d.relegationLine = 1;
+         d.relegationCount = 2;
+         PrintFinalResult(c, d, SpecialEventNote(d));
+       },
+       {"TSV Übersee", "Siegerliste", "Wintercup Übersee", "(Wettkampfleiter)", "(Schiedsrichter)", "Jürgen Kößler",
+        "Sören Bäuml", "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!",
+        std::string(154, '-'), deductionNote}},
+  };
+
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(s.file);
+    const fs::path pdf = out_ / (std::string(s.file) + ".pdf");
+    fs::remove(pdf);
+    TournamentData d = sample;
+    {
+      std::unique_ptr<WPrinterCanvas> canvas = WPrinterCanvas::ForPdf(pdf.string());
+      // Fonts sized for a 96-dpi screen, whatever the screen of the run.
+      canvas->SetScreenDpi(96);
+      EXPECT_NEAR(canvas->PageWidth(), 4960, kWholePointSlack);
+      EXPECT_NEAR(canvas->PageHeight(), 7016, kWholePointSlack);
+      s.draw(*canvas, d);
+    }
+    ASSERT_TRUE(fs::exists(pdf));
+
+    const std::string info = Shell("pdfinfo " + Quoted(pdf));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) << info;
+    EXPECT_EQ(std::stoi(m[1]), s.pages);
+    // Every page, not only the first, is A4: 210 x 297 mm are 4960 x 7016 dots at 600 dpi.
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    const std::string sizes = Shell("pdfinfo -f 1 -l " + std::to_string(s.pages) + " " + Quoted(pdf));
+    int sized = 0;
+    const std::regex pageSize("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts");
+    for (auto it = std::sregex_iterator(sizes.begin(), sizes.end(), pageSize); it != std::sregex_iterator(); ++it) {
+      ++sized;
+      EXPECT_NEAR(std::stod((*it)[1]) * 600 / 72, 4960, kWholePointSlack);
+      EXPECT_NEAR(std::stod((*it)[2]) * 600 / 72, 7016, kWholePointSlack);
+    }
+    EXPECT_EQ(sized, s.pages);
+
+    const std::string text = OneBlankEach(Shell("pdftotext -raw " + Quoted(pdf) + " -"));
+    for (const std::string& want : s.texts) EXPECT_NE(text.find(OneBlankEach(want)), std::string::npos) << want;
+  }
+}
+
+}  // namespace
+}  // namespace pirol
