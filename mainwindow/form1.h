@@ -7,8 +7,23 @@
 
 #include "mainwindow/form1_base.h"
 #include "tournament/tournament_data.h"
+#include "ui/core/file_io.h"
 
 namespace pirol {
+
+// Shows "Die Datei <path> konnte nicht geschrieben werden." (caption
+// "Speichern") for every failed write from its construction to its end, and
+// then puts back the report it replaced.
+class WriteFailureBox {
+ public:
+  WriteFailureBox();
+  ~WriteFailureBox();
+  WriteFailureBox(const WriteFailureBox&) = delete;
+  WriteFailureBox& operator=(const WriteFailureBox&) = delete;
+
+ private:
+  WriteFailureHandler previous_;
+};
 
 class Form1 : public __Form1_Base {
  public:
@@ -112,6 +127,31 @@ class Form1 : public __Form1_Base {
   bool cb_abbr_Bes_Click(WObject* source, WEventData* data);
   bool cb_ok_Bes_Click(WObject* source, WEventData* data);
 
+  // New, open, save and end.
+  void NewTournament();
+  void ResetForNewTournament();
+  void ExitProgram();
+  // The teams file, then the mode's row and its schedule template, as the
+  // open command and the printouts need them.
+  void ReloadTeamsAndSchedule();
+
+  // The header files through the buffer Richtextbox_turnier.
+  void CollectHeader();
+  void WriteTournamentHeader();
+  void SaveTournamentFile();
+  void OpenTournamentDialog();
+  void ReadTournamentHeader();
+
+  // With no tournament open: says so, puts the focus on the name box and
+  // returns true, so that the command reports its event as handled.
+  bool NameCheck();
+  void SaveAndEnterTeams();
+  void HideSetupControls();
+  void ShowSetupControls();
+
+  // One of the numbered warnings, by its code.
+  void ShowMessage(int code);
+
   // The main copy of the tournament data; the name is the global
   // tournamentName.
   TournamentData data = MainWindowData();
@@ -137,6 +177,25 @@ class Form1 : public __Form1_Base {
   // without a letter lies on.
   int driveNumber = 3;
   std::string driveRoot = "C:\\";
+  // 1 while the program itself sets the team-count box: such a change is
+  // never refused.
+  int teamCountGuard = 0;
+  // Files that cannot be written are reported in a message box while the
+  // main window object lives.
+  WriteFailureBox writeFailureBox;
+
+ private:
+  // How a click on one of the six mode boxes ended.
+  enum class Answer { Cleared, Conflict, Latched };
+  Answer AnswerQuestion(WCheckBox* own, int& ownLatch, WCheckBox* other, int& otherLatch, int& field,
+                        int value, int conflictCode);
+  bool RefuseByesClick(WCheckBox* own, int value);
+  void SetTeamCountBox(std::string text);
+  void SetSwapQuestionVisible(bool visible);
+  void SetByesQuestionVisible(bool visible);
+  // A name from the box that cannot be a file name is refused before
+  // anything is written; true when it was.
+  bool RefuseUnusableName();
 };
 
 // The menu items' handlers by command id, as the window binds them.

@@ -4,20 +4,10 @@
 
 namespace pirol {
 
-// Offer to save, then reset the window for a new tournament.
-bool Form1::menu_Neues_Turnier_Click(WObject*, WEventData*) { return false; }
-// Reset, open dialog, read the header, load teams and schedule.
-bool Form1::menu_Turnier_Oeffnen_Click(WObject*, WEventData*) { return false; }
-// Refuse without a name, otherwise write and save the tournament file.
-bool Form1::menu_Speichern_Click(WObject*, WEventData*) { return false; }
-// Offer to save, empty the round list, close the main window.
-bool Form1::menu_Beenden_Click(WObject*, WEventData*) { return false; }
 // Name check, show the final-result options.
 bool Form1::menu_Siegerliste_ausgeben_Click(WObject*, WEventData*) { return false; }
 // Name and abort checks, save, open the results form.
 bool Form1::menu_Ergebnisse_eingeben_und_aendern_Click(WObject*, WEventData*) { return false; }
-// Take the header, save, open the teams form.
-bool Form1::menu_Mannschaften_eingeben_und_aendern_Click(WObject*, WEventData*) { return false; }
 // Show the not-appeared panel.
 bool Form1::menu_Nichtantreten_einer_Mannschaft_Click(WObject*, WEventData*) { return false; }
 // Show the disqualification panel.
@@ -28,8 +18,6 @@ bool Form1::menu_Turnierabbruch_Click(WObject*, WEventData*) { return false; }
 bool Form1::menu_Nachtraeglicher_Punkteabzug_Click(WObject*, WEventData*) { return false; }
 // Set the help file and show its contents.
 bool Form1::menu_Hilfe_Click(WObject*, WEventData*) { return false; }
-// The information box "Herstellerinformation".
-bool Form1::menu_Info_Click(WObject*, WEventData*) { return false; }
 // Open the mode editor (its item is inactive).
 bool Form1::menu_Modus_entwickeln_Click(WObject*, WEventData*) { return false; }
 // Open the template editor (its item is inactive).
@@ -74,16 +62,6 @@ bool Form1::popup_Disquali_Help(WObject*, WEventData*) { return false; }
 bool Form1::popup_Abbruch_Help(WObject*, WEventData*) { return false; }
 // Context help of its controls.
 bool Form1::popup_Abzug_Help(WObject*, WEventData*) { return false; }
-// Length warning.
-bool Form1::textb_ausrichter_Change(WObject*, WEventData*) { return false; }
-// Length warning and the guard of an open tournament's name.
-bool Form1::textb_turniername_Change(WObject*, WEventData*) { return false; }
-// Length warning.
-bool Form1::textb_wettkampfleiter_Change(WObject*, WEventData*) { return false; }
-// Length warning.
-bool Form1::textb_schiri_Change(WObject*, WEventData*) { return false; }
-// Check and save the header, offer the teams form.
-bool Form1::cb_ok_neuesTurnier_Click(WObject*, WEventData*) { return false; }
 // Final-result option: members printed.
 bool Form1::checkbox_mannen_ja_Click(WObject*, WEventData*) { return false; }
 // Final-result option: members not printed.
@@ -106,20 +84,6 @@ bool Form1::optb_word_Click(WObject*, WEventData*) { return false; }
 bool Form1::optb_editor_Click(WObject*, WEventData*) { return false; }
 // Run the chosen output.
 bool Form1::cb_drucken_Click(WObject*, WEventData*) { return false; }
-// The team count, its refusal and warning.
-bool Form1::textb_anzMannsch_Change(WObject*, WEventData*) { return false; }
-// Byes question: none.
-bool Form1::checkb_auss_n_Click(WObject*, WEventData*) { return false; }
-// Return round: yes.
-bool Form1::checkb_V_R_j_Click(WObject*, WEventData*) { return false; }
-// Byes question: two.
-bool Form1::checkb_auss_z_Click(WObject*, WEventData*) { return false; }
-// Return round: no.
-bool Form1::checkb_V_R_n_Click(WObject*, WEventData*) { return false; }
-// Swap question: yes.
-bool Form1::checkb_dr_j_Click(WObject*, WEventData*) { return false; }
-// Swap question: no.
-bool Form1::checkb_dr_n_Click(WObject*, WEventData*) { return false; }
 // Not appeared: enter the teams anew.
 bool Form1::checkb_n_a_neu_Click(WObject*, WEventData*) { return false; }
 // Not appeared: mark every game.

@@ -1,0 +1,189 @@
+// The main window opened on a private drive C: with the installed data tree,
+// the scripted dialogs, and helpers to drive it through the window layer
+// and to read the files it writes.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "entry/form4.h"
+#include "mainwindow/application.h"
+#include "mainwindow/form1.h"
+#include "resources/main_window_resources.h"
+#include "tournament/data_files.h"
+#include "tournament/install_tree.h"
+#include "ui/application.h"
+#include "ui/core/line_buffer.h"
+#include "ui/testing/scripted_services.h"
+
+namespace pirol::testing {
+
+inline std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+inline std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// The header boxes in the order of the panel.
+struct Header {
+  std::string club, name, date, manager, referee;
+};
+
+// Menu items by command id.
+constexpr int kNew = 1001, kOpen = 1002, kSave = 1004, kEnd = 1006, kTeams = 1016, kInfo = 1024;
+
+class FirstRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+      static const std::string xdg =
+          (std::filesystem::temp_directory_path() / ("pirol-firstroad-xdg-" + std::to_string(::getuid()))).string();
+      std::filesystem::create_directories(xdg);
+      std::filesystem::permissions(xdg, std::filesystem::perms::owner_all);
+      setenv("XDG_RUNTIME_DIR", xdg.c_str(), 1);
+    }
+    EnsureQtApplication();
+    RegisterMainWindowResources();
+    drive_ = std::filesystem::temp_directory_path() /
+             ("pirol-firstroad-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(drive_);
+    std::filesystem::create_directories(drive_);
+    setenv("PIROL_DRIVE_C", drive_.c_str(), 1);
+    if (installTree_) {
+      ASSERT_TRUE(InstallTree(PIROL_SOURCE_DIR "/installation/Pirol_07").Ok());
+    }
+
+    ResetMainWindowState();
+    form = Form1::CreateMainForm();
+    ASSERT_NE(form, nullptr);
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+  }
+
+  void TearDown() override {
+    if (MainWindowObject().IsValid()) MainWindowObject().Destroy();
+    Form1::ClearMainForm();
+    // A quit asked for outside a loop would end the next loop at once.
+    if (TheApplication().QuitPending()) TheApplication().RunMessageLoop();
+    QApplication::processEvents();
+    ResetMainWindowState();
+    std::error_code ec;
+    std::filesystem::remove_all(drive_, ec);
+  }
+
+  // The main window object lives for the whole program: each test starts it
+  // as the program starts.
+  static void ResetMainWindowState() {
+    Form1& f = MainWindowObject();
+    tournamentName.clear();
+    teamCountText.clear();
+    f.data = MainWindowData();
+    f.openedFromFile = f.teamCountEdits = f.teamCountEntered = f.nameEditGuard = 0;
+    f.returnYesTicked = f.returnNoTicked = f.byesNoneTicked = f.byesTwoTicked = 0;
+    f.swapYesTicked = f.swapNoTicked = 0;
+    f.tournamentAborted = 0;
+    f.teamCountGuard = 0;
+  }
+
+  // ---- driving the window through the layer ----
+
+  bool Menu(int commandId) {
+    WMenuObject* item = form->menu_1->FindItem(commandId);
+    EXPECT_NE(item, nullptr) << commandId;
+    return item && item->Choose();
+  }
+
+  void TypeHeader(const Header& h) {
+    form->textb_ausrichter->SetText(h.club);
+    form->textb_turniername->SetText(h.name);
+    form->textb_datum->SetText(h.date);
+    form->textb_wettkampfleiter->SetText(h.manager);
+    form->textb_schiri->SetText(h.referee);
+  }
+  Header Boxes() const {
+    return {form->textb_ausrichter->GetText(), form->textb_turniername->GetText(), form->textb_datum->GetText(),
+            form->textb_wettkampfleiter->GetText(), form->textb_schiri->GetText()};
+  }
+
+  // The name of the control that has the focus, in either form.
+  std::string Focused() const {
+    QWidget* w = QApplication::focusWidget();
+    if (!w && form->Widget()) w = form->Widget()->focusWidget();
+    return w ? w->objectName().toStdString() : std::string();
+  }
+
+  // The six mode boxes: ticks, then latches, in the order ja/nein of the
+  // return round, ja/nein of the swap, null/zwei of the byes.
+  std::vector<int> Ticks() const {
+    return {form->checkb_V_R_j->GetCheck(), form->checkb_V_R_n->GetCheck(), form->checkb_dr_j->GetCheck(),
+            form->checkb_dr_n->GetCheck(),  form->checkb_auss_n->GetCheck(), form->checkb_auss_z->GetCheck()};
+  }
+  std::vector<int> Latches() const {
+    return {form->returnYesTicked, form->returnNoTicked, form->swapYesTicked,
+            form->swapNoTicked,    form->byesNoneTicked, form->byesTwoTicked};
+  }
+  // Whether every control of the swap / byes question is shown.
+  bool SwapShown() const { return AllShown({form->label_drehen, form->label_dr_n, form->label_dr_j, form->checkb_dr_n, form->checkb_dr_j, form->rahmen_rueck}, true); }
+  bool SwapHidden() const { return AllShown({form->label_drehen, form->label_dr_n, form->label_dr_j, form->checkb_dr_n, form->checkb_dr_j, form->rahmen_rueck}, false); }
+  bool ByesShown() const { return AllShown({form->label_auss, form->label_auss_n, form->label_auss_z, form->checkb_auss_n, form->checkb_auss_z, form->rahmen_auss}, true); }
+  bool ByesHidden() const { return AllShown({form->label_auss, form->label_auss_n, form->label_auss_z, form->checkb_auss_n, form->checkb_auss_z, form->rahmen_auss}, false); }
+  static bool AllShown(std::initializer_list<WWindow*> group, bool visible) {
+    for (WWindow* w : group)
+      if (w->GetVisible() != visible) return false;
+    return true;
+  }
+
+  // ---- files ----
+
+  // The plain text of a data file, "" when there is none.
+  static std::string FileText(const std::string& windowsPath) {
+    LineBuffer buf;
+    buf.LoadFromFile(windowsPath);
+    return buf.Text();
+  }
+  bool Exists(const std::string& relative) const { return std::filesystem::exists(drive_ / relative); }
+  // Every file below Pirol_07 that the program may write: the tournament
+  // folder, its two subfolders and "zwischen".
+  std::vector<std::string> WrittenFiles() const {
+    std::vector<std::string> names;
+    for (const char* dir : {"Pirol_07/Turniere", "Pirol_07/Turniere/Mannschaften", "Pirol_07/Turniere/Runden"}) {
+      std::error_code ec;
+      for (const auto& e : std::filesystem::directory_iterator(drive_ / dir, ec))
+        if (e.is_regular_file() && e.path().filename() != ".keep") names.push_back(e.path().filename().string());
+    }
+    if (Exists("Pirol_07/zwischen")) names.push_back("zwischen");
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  ScriptedMessageBox& MessageBox() { return services_.messageBox; }
+  ScriptedFileDialog& FileDialog() { return services_.fileDialog; }
+
+  // Set before SetUp runs to start without the data tree.
+  bool installTree_ = true;
+  std::filesystem::path drive_;
+  Form1* form = nullptr;
+
+ private:
+  GTestScriptedServices services_;
+};
+
+}  // namespace pirol::testing

@@ -1,0 +1,379 @@
+// The first road through the main window, driven through the window layer:
+// a header, its teams in the teams form, the files on disk, a new
+// tournament and the same one opened again; then the edge cases of the new,
+// open, save and end commands.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/mainwindow/first_road_fixture.h"
+#include "ui/core/text.h"
+
+namespace pirol::testing {
+namespace {
+
+struct Team {
+  std::string start, club, captain, p2, p3, p4, p5;
+  std::vector<std::string> Lines() const { return {start, club, captain, p2, p3, p4, p5}; }
+};
+
+// Slot order; they are typed in the order of kTypingOrder.
+const Team kRoadTeams[8] = {
+    {"1", "ESV Aying", "Georg Huber", "Max Maier", "Toni Sepp", "", ""},
+    {"2", "EC Mühldorf", "Jürgen Bäumler", "Anna Öttl", "Rosi Weiß", "Karl Groß", ""},
+    {"3", "TSV Peiting", "Hans Zach", "", "", "", ""},
+    {"4", "SC Riessersee", "Udo Kiessling", "Erich Kühnhackl", "", "", ""},
+    {"5", "Stockschützen Ödenkir", "Luis Fuß", "", "", "", ""},  // 21 characters
+    {"6", "EV Füssen", "Sepp Fußeder", "", "", "", "Ali Überall"},
+    {"7", "ESC Dorfen", "Peter Lang", "", "", "", ""},
+    {"8", "FC Kreuth", "Franz Kurz", "Lisa Kurz", "", "", ""},
+};
+// Team 6 comes before team 5.
+const int kTypingOrder[8] = {0, 1, 2, 3, 5, 4, 6, 7};
+
+const Header kHeader = {"ESC Mühldorf e.V.", "Sommerpokal 2008", "12.01.2008", "Franz Würfl",
+                                   "Josef Öhler"};
+const char kTournamentFile[] = "C:\\Pirol_07\\Turniere\\Sommerpokal 2008.rtf";
+const char kTeamsFile[] = "C:\\Pirol_07\\Turniere\\Mannschaften\\Mannschaften_Sommerpokal 2008.rtf";
+
+const std::vector<std::string> kHeaderLines = {" 8", " 0", " 0", " 1", " 1", "Sommerpokal 2008", "12.01.2008",
+                                               "Franz Würfl", "Josef Öhler", "ESC Mühldorf e.V."};
+
+constexpr const char kSaveQuestion[] = "Wollen Sie das Turnier speichern?";
+constexpr const char kTeamsQuestion[] = "wollen Sie die Mannschaften eingeben?";
+
+class Road : public FirstRoad {
+ protected:
+  void EnterTeam(const Team& t) {
+    Form4* f4 = form->form4;
+    f4->textb_startnummer->SetText(t.start);
+    f4->textb_vereinsname->SetText(t.club);
+    f4->textb_spielfuehrer->SetText(t.captain);
+    f4->textb_spieler2->SetText(t.p2);
+    f4->textb_spieler3->SetText(t.p3);
+    f4->textb_spieler4->SetText(t.p4);
+    f4->textb_spieler5->SetText(t.p5);
+    f4->cb_okMannschaften->Click();
+  }
+
+  // Header, 8 teams, return round and swap "ja", byes "null", "Speichern".
+  void SaveHeader(MessageAnswer enterTeams) {
+    TypeHeader(kHeader);
+    form->textb_anzMannsch->SetText("8");
+    form->checkb_V_R_j->Click();
+    form->checkb_dr_j->Click();
+    form->checkb_auss_n->Click();
+    MessageBox().Expect("Mannschaften", kTeamsQuestion, enterTeams);
+    form->cb_ok_neuesTurnier->Click();
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+  }
+};
+
+TEST_F(Road, HeaderTeamsFilesNewAndOpenAgain) {
+  SaveHeader(MessageAnswer::Yes);
+  EXPECT_EQ(tournamentName, "Sommerpokal 2008");
+  EXPECT_EQ(form->GetText(), "Sommerpokal 2008");
+  EXPECT_EQ(form->label_1->GetText(), "Sommerpokal 2008");
+  EXPECT_EQ(FileText(kTournamentFile), Joined(kHeaderLines));
+  EXPECT_EQ(FileText(kScratchHeaderPath), Joined(kHeaderLines));
+
+  // The teams form shows the tournament's first slot and start number 1.
+  Form4* f4 = form->form4;
+  ASSERT_TRUE(f4->IsValid());
+  EXPECT_EQ(f4->data.teamCount, 8);
+  EXPECT_EQ(f4->data.tournamentName, "Sommerpokal 2008");
+  for (int i : kTypingOrder) {
+    SCOPED_TRACE(kRoadTeams[i].club);
+    if (kRoadTeams[i].club == "Stockschützen Ödenkir")
+      MessageBox().Expect("Länge Vereinsname", "Der Vereinsname darf nur 20 Zeichen lang sein");
+    EnterTeam(kRoadTeams[i]);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+  }
+  ASSERT_NE(f4->Widget()->focusWidget(), nullptr);
+  EXPECT_EQ(f4->Widget()->focusWidget()->objectName().toStdString(), "cb_Mannschaften_speichern");
+  f4->cb_Mannschaften_speichern->Click();
+  QApplication::processEvents();
+  EXPECT_FALSE(f4->IsValid());
+
+  std::vector<std::string> teamLines;
+  for (const Team& t : kRoadTeams)
+    for (const std::string& l : t.Lines()) teamLines.push_back(l);
+  EXPECT_EQ(FileText(kTeamsFile), Joined(teamLines));
+  EXPECT_EQ(WrittenFiles(), (std::vector<std::string>{"Mannschaften_Sommerpokal 2008.rtf", "Sommerpokal 2008.rtf",
+                                                      "zwischen"}));
+
+  // A new tournament asks to save the open one; No keeps the files as they are.
+  MessageBox().Expect("Speichern", kSaveQuestion, MessageAnswer::No);
+  EXPECT_FALSE(Menu(kNew));
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(tournamentName, "");
+  EXPECT_EQ(form->GetText(), "Neues Turnier");
+  EXPECT_EQ(form->label_1->GetText(), "Neues Turnier");
+  EXPECT_EQ(Boxes().name, "");
+  EXPECT_EQ(form->textb_anzMannsch->GetText(), "");
+  EXPECT_EQ(form->data.teamCount, 0);
+  EXPECT_EQ(Ticks(), std::vector<int>(6, 0));
+  EXPECT_EQ(Latches(), std::vector<int>(6, 0));
+  EXPECT_TRUE(SwapShown());
+  EXPECT_TRUE(ByesShown());
+  EXPECT_EQ(FileText(kTournamentFile), Joined(kHeaderLines));
+
+  // Opening the same file restores header, count, ticks and the swap question.
+  FileDialog().Expect(false, std::string(kTournamentFile));
+  EXPECT_FALSE(Menu(kOpen));
+  ASSERT_EQ(FileDialog().Shown().size(), 1u);
+  EXPECT_EQ(FileDialog().Shown()[0].fileName, "C:\\Pirol_07\\Turniere\\*.rtf");
+  EXPECT_EQ(FileDialog().Shown()[0].initialDir, "C:\\");
+  EXPECT_EQ(tournamentName, "Sommerpokal 2008");
+  EXPECT_EQ(form->GetText(), "Sommerpokal 2008");
+  EXPECT_EQ(form->label_1->GetText(), "Sommerpokal 2008");
+  const Header h = Boxes();
+  EXPECT_EQ(std::vector<std::string>({h.club, h.name, h.date, h.manager, h.referee}),
+            std::vector<std::string>({kHeader.club, kHeader.name, kHeader.date, kHeader.manager, kHeader.referee}));
+  EXPECT_EQ(form->textb_anzMannsch->GetText(), " 8");
+  EXPECT_EQ(teamCountText, " 8");
+  EXPECT_EQ(Ticks(), (std::vector<int>{1, 0, 1, 0, 1, 0}));
+  EXPECT_EQ(Latches(), std::vector<int>(6, 0));
+  EXPECT_TRUE(SwapShown());
+  EXPECT_TRUE(ByesShown());
+  EXPECT_EQ(form->openedFromFile, 1);
+  // The teams and the schedule of 8 teams without byes, with return round.
+  EXPECT_EQ(form->data.teamCount, 8);
+  EXPECT_EQ(form->data.returnRound, 1);
+  EXPECT_EQ(form->data.swapStarter, 1);
+  EXPECT_EQ(form->data.byeChoice, 0);
+  EXPECT_EQ(form->data.laneCount, 4);
+  EXPECT_EQ(form->data.roundCount, 14);
+  EXPECT_EQ(form->data.clubName[4], "Stockschützen Ödenkir");
+  EXPECT_EQ(form->data.member5[5], "Ali Überall");
+  for (int r = 0; r < 14; ++r)
+    for (int l = 0; l < 4; ++l) {
+      EXPECT_GE(form->data.teamA[l][r], 1);
+      EXPECT_LE(form->data.teamA[l][r], 8);
+    }
+
+  // A keystroke in the team-count box is refused and the stored count is back.
+  MessageBox().Expect("Anzahl Mannschaften",
+                      "Bei einem gespeicherten Turnier kann die Anzahl der Mannschaften nicht geändert werden");
+  form->textb_anzMannsch->SetText(" 89");
+  EXPECT_EQ(form->textb_anzMannsch->GetText(), " 8");
+  EXPECT_EQ(teamCountText, " 8");
+  EXPECT_EQ(form->data.teamCount, 8);
+
+  // So is a click on either byes box; the stored answer stays ticked.
+  const std::string byesRefusal = "Bei einem gespeicherten Turnier kann die Anzahl der Aussetzer nicht geändert werden";
+  for (WCheckBox* box : {form->checkb_auss_n, form->checkb_auss_z}) {
+    MessageBox().Expect("Aussetzer", byesRefusal);
+    box->Click();
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_TRUE(form->checkb_auss_n->GetCheck());
+    EXPECT_FALSE(form->checkb_auss_z->GetCheck());
+    EXPECT_EQ(form->data.byeChoice, 0);
+    EXPECT_EQ(Latches(), std::vector<int>(6, 0));
+  }
+
+  // The opened tournament's header is saved again without asking for the
+  // byes and the swap it cannot change; the lanes now come from the mode.
+  MessageBox().Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
+  form->cb_ok_neuesTurnier->Click();
+  std::vector<std::string> again = kHeaderLines;
+  again[1] = " 4";
+  EXPECT_EQ(FileText(kTournamentFile), Joined(again));
+}
+
+// ---- new, open, save, end ---------------------------------------------------
+
+// After the header was saved the date box is edited; what a later save
+// writes is the header as last taken, not the box.
+struct SaveCase {
+  const char* what;
+  int command;             // kNew or kEnd or kSave
+  bool asks;               // "Wollen Sie das Turnier speichern?"
+  MessageAnswer answer;
+  bool savesAgain;         // the tournament file is written once more
+};
+
+class SaveQuestion : public Road, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveQuestion, SavesTheHeaderAsLastTaken) {
+  const SaveCase& c = GetParam();
+  SaveHeader(MessageAnswer::No);
+  std::filesystem::remove(drive_ / "Pirol_07/Turniere/Sommerpokal 2008.rtf");
+  form->textb_datum->SetText("13.01.2008");
+  if (c.asks) MessageBox().Expect("Speichern", kSaveQuestion, c.answer);
+  Menu(c.command);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(FileText(kTournamentFile), c.savesAgain ? Joined(kHeaderLines) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SaveQuestion,
+    ::testing::Values(SaveCase{"NewYes", kNew, true, MessageAnswer::Yes, true},
+                      SaveCase{"NewNo", kNew, true, MessageAnswer::No, false},
+                      SaveCase{"EndYes", kEnd, true, MessageAnswer::Yes, true},
+                      SaveCase{"EndNo", kEnd, true, MessageAnswer::No, false},
+                      SaveCase{"Save", kSave, false, MessageAnswer::Ok, true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Road, NewAndEndAskNothingWithoutATournament) {
+  EXPECT_FALSE(Menu(kNew));
+  EXPECT_EQ(form->GetText(), "Neues Turnier");
+  EXPECT_FALSE(Menu(kEnd));
+  EXPECT_FALSE(form->IsValid());
+  EXPECT_EQ(MessageBox().Shown().size(), 0u);
+  EXPECT_TRUE(WrittenFiles().empty());
+}
+
+TEST_F(Road, TheCloseBoxDoesNotAsk) {
+  SaveHeader(MessageAnswer::No);
+  EXPECT_TRUE(form->HandleCloseRequest());
+  EXPECT_FALSE(form->IsValid());
+  EXPECT_EQ(MessageBox().Shown().size(), 1u);  // the teams question only
+}
+
+TEST_F(Road, SaveMenuAndButtonRefuseANameNotYetTaken) {
+  form->textb_turniername->SetText("Wintercup");
+  for (int i = 0; i < 2; ++i) {
+    MessageBox().Expect("Turniername", "Bitte mindestens Turniername eingeben ");
+    form->textb_datum->SetFocus();
+    const bool handled = i == 0 ? Menu(kSave) : form->toolb_1->PressButton(102);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_EQ(Focused(), "textb_turniername");
+  }
+  EXPECT_EQ(tournamentName, "");
+  EXPECT_TRUE(WrittenFiles().empty());
+}
+
+TEST_F(Road, CancelledOpenLeavesAnEmptyTournamentOpenedFromFile) {
+  SaveHeader(MessageAnswer::No);
+  MessageBox().Expect("Speichern", kSaveQuestion, MessageAnswer::No);
+  FileDialog().Expect(false, std::nullopt);
+  EXPECT_FALSE(form->toolb_1->PressButton(101));
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(tournamentName, "");
+  EXPECT_EQ(form->GetText(), "Neues Turnier");
+  EXPECT_EQ(form->openedFromFile, 1);
+  EXPECT_EQ(Boxes().name, "");
+  EXPECT_EQ(form->data.teamCount, 0);
+  // "nein" of the return round and "null" of the byes are ticked; the swap
+  // question is hidden.
+  EXPECT_EQ(Ticks(), (std::vector<int>{0, 1, 0, 0, 1, 0}));
+  EXPECT_TRUE(SwapHidden());
+  MessageBox().Expect("Aussetzer", "Bei einem gespeicherten Turnier kann die Anzahl der Aussetzer nicht geändert werden");
+  form->checkb_auss_z->Click();
+  EXPECT_FALSE(form->checkb_auss_z->GetCheck());
+  // Commands that need a tournament refuse.
+  MessageBox().Expect("Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen");
+  EXPECT_TRUE(Menu(kTeams));
+  // "Neues Turnier" ends the refusals.
+  EXPECT_FALSE(Menu(kNew));
+  form->textb_anzMannsch->SetText("8");
+  form->checkb_auss_z->Click();
+  EXPECT_TRUE(form->checkb_auss_z->GetCheck());
+  EXPECT_EQ(form->data.byeChoice, 2);
+}
+
+TEST_F(Road, OpenTakesTheNameStoredInTheFile) {
+  LineBuffer buf;
+  buf.SetText(Joined({" 5", " 2", " 1", " 0", " 0", "Herbst", "1.10.", "", "", ""}));
+  ASSERT_TRUE(buf.SaveToFile("C:\\Pirol_07\\Turniere\\Kopie.rtf"));
+  FileDialog().Expect(false, std::string("C:\\Pirol_07\\Turniere\\Kopie.rtf"));
+  Menu(kOpen);
+  EXPECT_EQ(tournamentName, "Herbst");
+  EXPECT_EQ(form->GetText(), "Kopie");
+  EXPECT_EQ(form->label_1->GetText(), "Kopie");
+  // Five teams leave no choice of byes: neither byes box is ticked.
+  EXPECT_EQ(Ticks(), (std::vector<int>{0, 1, 0, 0, 0, 0}));
+  EXPECT_TRUE(ByesHidden());
+  EXPECT_EQ(form->data.laneCount, 2);
+  EXPECT_EQ(form->data.roundCount, 5);
+  EXPECT_FALSE(Menu(kSave));
+  EXPECT_EQ(FileText("C:\\Pirol_07\\Turniere\\Herbst.rtf"),
+            Joined({" 5", " 2", " 1", " 0", " 0", "Herbst", "1.10.", "", "", ""}));
+}
+
+TEST_F(Road, TeamsFormOpenedTwiceIsOneWindowButSavedTwice) {
+  SaveHeader(MessageAnswer::No);
+  Menu(kTeams);
+  ASSERT_TRUE(form->form4->IsValid());
+  QWidget* first = form->form4->Widget();
+  std::filesystem::remove(drive_ / "Pirol_07/zwischen");
+  std::filesystem::remove(drive_ / "Pirol_07/Turniere/Sommerpokal 2008.rtf");
+  EXPECT_FALSE(Menu(kTeams));
+  EXPECT_EQ(form->form4->Widget(), first);
+  EXPECT_EQ(FileText(kTournamentFile), Joined(kHeaderLines));
+  EXPECT_EQ(FileText(kScratchHeaderPath), Joined(kHeaderLines));
+  EXPECT_EQ(MessageBox().Shown().size(), 1u);
+}
+
+TEST_F(Road, TeamsCommandTakesTheNameThenWantsAMode) {
+  form->textb_turniername->SetText("Frühjahr");
+  MessageBox().Expect("Turniermodus", "Bitte erst den Turniermodus bestimmen");
+  EXPECT_TRUE(Menu(kTeams));
+  EXPECT_EQ(tournamentName, "Frühjahr");
+  EXPECT_EQ(Focused(), "textb_anzMannsch");
+  EXPECT_FALSE(form->form4->IsValid());
+  EXPECT_TRUE(WrittenFiles().empty());
+}
+
+TEST_F(Road, InfoNamesTheProgramAndItsVersion) {
+  MessageBox().Expect("Herstellerinformation", "Pirol\nVersion 0.7\n\nAuswertung eines Eisstock-Mannschaftsturniers");
+  EXPECT_FALSE(Menu(kInfo));
+  ASSERT_EQ(MessageBox().Shown().size(), 1u);
+  EXPECT_EQ(MessageBox().Shown()[0].icon, MessageIcon::Information);
+}
+
+// ---- names that cannot be file names, and long texts ------------------------
+
+class UnusableName : public Road, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(UnusableName, IsReportedAndNothingIsWritten) {
+  const std::string name = GetParam();
+  const bool tooLong = CharCount(name) > 20;
+  auto lengthWarning = [&] {
+    if (tooLong) MessageBox().Expect("Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein");
+  };
+  lengthWarning();
+  TypeHeader({"", name, "", "", ""});
+  MessageBox().Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\" + name + ".rtf konnte nicht geschrieben werden.");
+  form->cb_ok_neuesTurnier->Click();
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(tournamentName, "");
+  EXPECT_EQ(Focused(), "textb_turniername");
+  EXPECT_TRUE(WrittenFiles().empty());
+  // The name is not taken, so it can be corrected without a refusal.
+  form->textb_turniername->SetText("Sommer");
+  // The teams command refuses it the same way.
+  lengthWarning();
+  form->textb_turniername->SetText(name);
+  MessageBox().Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\" + name + ".rtf konnte nicht geschrieben werden.");
+  EXPECT_TRUE(Menu(kTeams));
+  EXPECT_FALSE(form->form4->IsValid());
+  EXPECT_TRUE(WrittenFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PathCharacters, UnusableName,
+                         ::testing::Values("A/B", "..\\..\\x", "C:Turnier", "Wer?", "a*b", "<1>", "Cup.", "NUL",
+                                           "x|y", Repeat("Ö", 130)),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(Road, ThousandCharacterTextsWarnAndAreStoredWhole) {
+  const std::string longText = Repeat("Zäh", 333) + "x";  // 1000 characters
+  MessageBox()
+      .Expect("Länge Verein", "Der Name des ausrichtenden Vereins darf nur 20 Zeichen lang sein")
+      .Expect("Länge Wettkampfleiter", "Der Name des Wettkampfleiters darf nur 20 Zeichen lang sein")
+      .Expect("Länge Schiedsrichter", "Der Name des Schiedsrichters darf nur 20 Zeichen lang sein");
+  TypeHeader({longText, "Lang", longText, longText, longText});
+  form->textb_anzMannsch->SetText(longText);  // reads as 0
+  form->checkb_V_R_n->Click();
+  MessageBox().Expect("Mannschaften", kTeamsQuestion, MessageAnswer::Yes)
+      .Expect("Turniermodus", "Bitte erst den Turniermodus bestimmen");
+  form->cb_ok_neuesTurnier->Click();
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(FileText("C:\\Pirol_07\\Turniere\\Lang.rtf"),
+            Joined({" 0", " 0", " 1", " 0", " 0", "Lang", longText, longText, longText, longText}));
+}
+
+}  // namespace
+}  // namespace pirol::testing
