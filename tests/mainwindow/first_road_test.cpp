@@ -293,6 +293,20 @@ TEST_F(Road, OpenTakesTheNameStoredInTheFile) {
             Joined({" 5", " 2", " 1", " 0", " 0", "Herbst", "1.10.", "", "", ""}));
 }
 
+TEST_F(Road, AStoredNameThatIsNoFileNameIsNeverWritten) {
+  LineBuffer buf;
+  buf.SetText(Joined({" 4", " 2", " 1", " 0", " 0", "Cup 1/2", "", "", "", ""}));
+  ASSERT_TRUE(buf.SaveToFile("C:\\Pirol_07\\Turniere\\Halb.rtf"));
+  FileDialog().Expect(false, std::string("C:\\Pirol_07\\Turniere\\Halb.rtf"));
+  Menu(kOpen);
+  EXPECT_EQ(tournamentName, "Cup 1/2");
+  std::filesystem::remove(drive_ / "Pirol_07/Turniere/Halb.rtf");
+  MessageBox().Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\Cup 1/2.rtf konnte nicht geschrieben werden.");
+  EXPECT_FALSE(Menu(kSave));
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_TRUE(WrittenFiles().empty());
+}
+
 TEST_F(Road, TeamsFormOpenedTwiceIsOneWindowButSavedTwice) {
   SaveHeader(MessageAnswer::No);
   Menu(kTeams);
