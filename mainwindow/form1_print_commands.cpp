@@ -11,8 +11,6 @@
 #include "output/special_event_note.h"
 #include "output/turn_cards.h"
 #include "tournament/data_files.h"
-#include "tournament/mode_table.h"
-#include "tournament/schedule.h"
 #include "tournament/standings.h"
 #include "ui/core/dialogs.h"
 #include "ui/core/text.h"
@@ -22,38 +20,6 @@ namespace pirol {
 namespace {
 
 using CardLayout = void (*)(WCanvas&, const TournamentData&);
-
-// Every command that needs an open tournament refuses while none is.
-bool RefusedWithoutTournament(Form1& f) {
-  if (!tournamentName.empty()) return false;
-  WMessageBox::Warn("Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen");
-  if (f.textb_turniername) f.textb_turniername->SetFocus();
-  return true;
-}
-
-// The teams and the schedule are read again before each printout: the teams
-// form or a special event may have rewritten the teams file meanwhile.
-void LoadTeamsAndSchedule(Form1& f) {
-  LineBuffer& teams = f.Richtextbox_turnier->Buffer();
-  LoadTeamsFile(teams, tournamentName);
-  ReadTeams(f.data, teams);
-  const std::string templateName = SelectModeTemplate(f.data);
-  LineBuffer& schedule = f.Richtextbox_Haupt_Modus->Buffer();
-  LoadModeTemplate(schedule, templateName);
-  ReadModeTemplate(f.data, schedule);
-}
-
-// The mode questions, hidden while the standings grid shows.
-void SetSetupControlsVisible(Form1& f, bool visible) {
-  WWindow* const controls[] = {
-      f.label_7,       f.textb_anzMannsch, f.label_8,      f.label_9,       f.label_10,
-      f.groupb_2,      f.checkb_V_R_j,     f.checkb_V_R_n, f.label_drehen,  f.label_dr_n,
-      f.label_dr_j,    f.checkb_dr_n,      f.checkb_dr_j,  f.rahmen_rueck,  f.label_auss,
-      f.label_auss_n,  f.label_auss_z,     f.checkb_auss_n, f.checkb_auss_z, f.rahmen_auss,
-  };
-  for (WWindow* w : controls)
-    if (w) w->SetVisible(visible);
-}
 
 void FillStandingsGrid(Form1& f) {
   WGrid* g = f.grid_hauptfenster;
@@ -110,8 +76,10 @@ const CardCommand kTurnCardCommand = {
 };
 
 bool RunCardCommand(Form1& f, const CardCommand& command) {
-  if (RefusedWithoutTournament(f)) return true;
-  LoadTeamsAndSchedule(f);
+  if (f.NameCheck()) return true;
+  // Read again: the teams form or a special event may have rewritten the
+  // teams file since it was opened.
+  f.ReloadTeamsAndSchedule();
   // Set afresh each time, so that no answer carries over.
   f.*command.separate = 0;
   f.*command.half = 0;
@@ -154,8 +122,8 @@ bool Form1::menu_Kehrkarten_drucken_Click(WObject*, WEventData*) {
 }
 
 bool Form1::menu_Zwischenergebnisse_drucken_Click(WObject*, WEventData*) {
-  if (RefusedWithoutTournament(*this)) return true;
-  LoadTeamsAndSchedule(*this);
+  if (NameCheck()) return true;
+  ReloadTeamsAndSchedule();
   LineBuffer& rounds = Richtextbox_Haupt_Modus->Buffer();
   LoadRoundsFile(rounds, tournamentName);
   ParseRounds(data, rounds);
@@ -174,7 +142,7 @@ bool Form1::listbox_haupt_Select(WObject*, WEventData*) {
   if (!IsRoundIndex(chosen)) return false;
   data.lastRound = chosen;
   SumResults(data);
-  SetSetupControlsVisible(*this, false);
+  HideSetupControls();
   grid_hauptfenster->SetVisible(true);
   RankTeams(data);
   FillStandingsGrid(*this);
@@ -183,7 +151,7 @@ bool Form1::listbox_haupt_Select(WObject*, WEventData*) {
   // The standings show only while the question and the printing last.
   listbox_haupt->SetVisible(false);
   grid_hauptfenster->SetVisible(false);
-  SetSetupControlsVisible(*this, true);
+  ShowSetupControls();
   textb_ausrichter->SetFocus();
   return false;
 }
