@@ -372,6 +372,11 @@ TEST_F(MainWindow, AcceleratorKeysReachTheirItemsButNotAnInactiveOne) {
     EXPECT_EQ(item->HandlerCount(ClickEvent), 1);  // the form's handler
     Probe p;
     p.BindTo(item, ClickEvent);
+    // The commands themselves run behind the probe: open shows its dialog,
+    // save refuses while no tournament is named.
+    if (kc.commandId == 1002) services_.fileDialog.Expect(false, std::nullopt);
+    if (kc.commandId == 1004)
+      services_.messageBox.Expect("Turniername", "Bitte mindestens Turniername eingeben ");
     form_->textb_ausrichter->SetFocus();
     QTest::keyClick(QApplication::focusWidget(), kc.key, Qt::ControlModifier);
     EXPECT_EQ(p.events.size(), kc.delivered ? 1u : 0u);
@@ -475,6 +480,9 @@ TEST_F(MainWindow, ToolbarClickPassesTheFormsHandlerThenTheDispatcher) {
 
   Probe p;
   p.BindTo(bar, ClickEvent);
+  // Each press reaches its command: open shows the file dialog, save refuses.
+  services_.fileDialog.Expect(false, std::nullopt);
+  services_.messageBox.Expect("Turniername", "Bitte mindestens Turniername eingeben ");
   for (int id : {100, 101, 102}) bar->PressButton(id);
   EXPECT_EQ(p.commands, (std::vector<int>{100, 101, 102}));
   p.UnbindFrom(bar, ClickEvent);
