@@ -94,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 22 rows: a page per card, and the break after the last leaves an empty page.
         JobCase{"TwentyTwoRows", 2, 22, Half::kAll, 3,
                 {{1, 100, " 1", Rounds(1, 22)}, {2, 100, " 2", Rounds(1, 22)}}},
+        // 11 rows (H = 2300): the second card ends at exactly 7000 - H, so a third still fits.
+        JobCase{"ElevenRowsFillThePage", 4, 11, Half::kAll, 2,
+                {{1, 100, " 1", Rounds(1, 11)}, {1, 2400, " 2", Rounds(1, 11)},
+                 {1, 4700, " 3", Rounds(1, 11)}, {2, 100, " 4", Rounds(1, 11)}}},
         JobCase{"FifteenRows", 3, 30, Half::kReturn, 2,
                 {{1, 100, " 1", Rounds(16, 30)}, {1, 3000, " 2", Rounds(16, 30)}, {2, 100, " 3", Rounds(16, 30)}}},
         JobCase{"ReturnHalfOfSix", 2, 6, Half::kReturn, 1,
