@@ -627,5 +627,53 @@ TEST(RoundsText, HandEditedLinesAsRead) {
   EXPECT_EQ(buf.Text(), Joined({" 7", " 0", " 2", "12", " 0", " 0", " 0", " 0"}));
 }
 
+// ---------------------------------------------------------------- fresh copies and reopening
+
+TEST(TournamentRecord, FreshCopiesAndResetBeforeReopening) {
+  EXPECT_EQ(TournamentData{}.byeChoice, 0);
+  EXPECT_EQ(MainWindowData().byeChoice, 1);  // no bye choice made yet
+
+  // What the last opening of a larger tournament left in every slot and round.
+  auto d = std::make_unique<TournamentData>();
+  d->teamCount = 15;
+  d->tournamentDate = "1.1.";
+  d->bye1.fill(3);
+  d->bye2.fill(4);
+  d->gpSum.fill(9);
+  d->plusSum.fill(99.0);
+  d->minusSum.fill(88.0);
+  for (auto& row : d->gamePoints) row.fill(2);
+  for (auto& row : d->plusPoints) row.fill(13.0);
+  for (auto& row : d->minusPoints) row.fill(7.0);
+  for (auto& row : d->teamA) row.fill(5);
+  for (auto& row : d->laneResultB) row.fill(100);
+  for (auto& row : d->resultTextA) row.fill("13");
+  d->clubName.fill("EC");
+  ResetResults(*d);
+
+  for (int t = 0; t < kMaxTeams; ++t) {
+    EXPECT_EQ(d->gpSum[t], 0) << t;
+    EXPECT_EQ(d->plusSum[t], 0.0) << t;
+    EXPECT_EQ(d->minusSum[t], 0.0) << t;
+    EXPECT_EQ(d->clubName[t], "EC") << t;
+    for (int r = 0; r < kMaxRounds; ++r) {
+      ASSERT_EQ(d->gamePoints[t][r], 0) << t << "/" << r;
+      ASSERT_EQ(d->plusPoints[t][r], 0.0) << t << "/" << r;
+      ASSERT_EQ(d->minusPoints[t][r], 0.0) << t << "/" << r;
+    }
+  }
+  for (int r = 0; r < kMaxRounds; ++r) {
+    EXPECT_EQ(d->bye1[r], 0) << r;
+    EXPECT_EQ(d->bye2[r], 0) << r;
+    for (int l = 0; l < kMaxLanes; ++l) {  // the opening reads these again
+      ASSERT_EQ(d->teamA[l][r], 5);
+      ASSERT_EQ(d->laneResultB[l][r], 100);
+      ASSERT_EQ(d->resultTextA[l][r], "13");
+    }
+  }
+  EXPECT_EQ(d->teamCount, 15);
+  EXPECT_EQ(d->tournamentDate, "1.1.");
+}
+
 }  // namespace
 }  // namespace pirol
