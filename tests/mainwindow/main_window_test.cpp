@@ -10,10 +10,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -218,6 +220,8 @@ TEST_F(MainWindow, EveryControlIsMadeAsItsTemplateSays) {
     if (!tipped.count(item.name)) {
       EXPECT_EQ(c->GetToolTipText(), "");
     }
+    WPopupMenu* menu = c->GetPopupMenu();
+    EXPECT_EQ(menu ? menu->GetResourceName() : std::string(), item.popupMenu);
 
     // Where the dialog units put it; auto-sized controls keep their corner.
     WRect r = c->GetRect();
@@ -462,6 +466,9 @@ TEST_F(MainWindow, ToolbarClickPassesTheFormsHandlerThenTheDispatcher) {
   WToolbar* bar = form_->toolb_1;
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->GetName(), "toolb_1");
+  // Docked at the left edge, its buttons one below the other.
+  EXPECT_EQ(form_->MainWindow()->toolBarArea(bar->Bar()), Qt::LeftToolBarArea);
+  EXPECT_EQ(bar->Bar()->orientation(), Qt::Vertical);
   ASSERT_EQ(bar->GetButtonCount(), 4);
   EXPECT_EQ(bar->GetButtonTooltip(100), "Neues Turnier");
   EXPECT_EQ(bar->GetButtonTooltip(101), "Turnier öffnen");
