@@ -65,6 +65,9 @@ bool ApplicationClass::OnRun(WObject*, WEventData* data) {
 }
 
 bool ApplicationClass::OnEnd(WObject*, WEventData*) {
+  // A loop ended from outside (session end, lost display) leaves the window
+  // open; destroy it while the toolkit still lives, not at static destruction.
+  if (MainWindowObject().IsValid()) MainWindowObject().Destroy();
   Form1::ClearMainForm();
   return true;
 }

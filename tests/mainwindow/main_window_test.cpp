@@ -113,6 +113,19 @@ TEST_F(StartAndEnd, ClosingTheMainWindowEndsTheRunWithZero) {
   EXPECT_TRUE(MainWindowObject().Controls().empty());
 }
 
+TEST_F(StartAndEnd, ALoopEndedFromOutsideStillDestroysTheWindow) {
+  Probe destroyed;
+  destroyed.BindTo(&MainWindowObject(), DestroyEvent);
+  app_.also = [&](int event) {
+    if (event == RunEvent) QTimer::singleShot(0, [] { TheApplication().Quit(3); });
+  };
+  EXPECT_EQ(TheApplication().Run(0, nullptr), 3);
+  EXPECT_EQ(destroyed.events, (std::vector<int>{DestroyEvent}));
+  EXPECT_FALSE(MainWindowObject().IsValid());
+  EXPECT_EQ(mainForm, nullptr);
+  destroyed.UnbindFrom(&MainWindowObject(), DestroyEvent);
+}
+
 TEST_F(StartAndEnd, WithoutItsDialogTemplateNoWindowAndMinusOne) {
   UnregisterDialogTemplate("ID_Form1");
   EXPECT_EQ(TheApplication().Run(0, nullptr), -1);
