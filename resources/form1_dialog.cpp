@@ -2,6 +2,8 @@
 // dialog units of the template's font (8 pt "MS Sans Serif").
 #include "resources/main_window_resources.h"
 
+#include <iterator>
+
 namespace pirol {
 
 namespace {
@@ -9,26 +11,9 @@ namespace {
 using C = ControlClass;
 using A = TextAlignment;
 
-// One row per control, fields named so that the table reads like the
-// resource script it stands for.
-struct Row {
-  int id;
-  ControlClass cls;
-  const char* name;
-  const char* text;
-  const char* font;
-  bool visible;
-  bool tabStop;
-  bool disabled;
-  bool autoSize;
-  TextAlignment align;
-  int x, y, w, h;
-  const char* popup;
-};
-
 // id, class, name, text, font, visible, tab stop, disabled, auto-size,
 // alignment, x, y, w, h, context menu
-constexpr Row kRows[] = {
+const DialogItem kRows[] = {
       {122, C::Label, "label_1", "Neues Turnier", "16.Arial.Bold", true, false, false, true, A::Left, 60, 270, 97, 17, ""},
       {124, C::TextBox, "textb_ausrichter", "", "10.Arial", true, true, false, false, A::Right, 190, 45, 120, 15, "ID_Form1_popup_Eingaben"},
       {125, C::Label, "label_2", "Ausrichtender Verein", "10.Arial", true, false, false, true, A::Left, 60, 50, 81, 10, ""},
@@ -136,25 +121,7 @@ DialogTemplate MakeTemplate() {
   t.maximised = true;
   t.sizingBorder = true;
   t.font = "8.MS Sans Serif";
-  for (const Row& r : kRows) {
-    DialogItem i;
-    i.id = r.id;
-    i.cls = r.cls;
-    i.name = r.name;
-    i.text = r.text;
-    i.font = r.font;
-    i.visible = r.visible;
-    i.tabStop = r.tabStop;
-    i.disabled = r.disabled;
-    i.autoSize = r.autoSize;
-    i.align = r.align;
-    i.x = r.x;
-    i.y = r.y;
-    i.w = r.w;
-    i.h = r.h;
-    i.popupMenu = r.popup;
-    t.items.push_back(std::move(i));
-  }
+  t.items.assign(std::begin(kRows), std::end(kRows));
   return t;
 }
 
