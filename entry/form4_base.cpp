@@ -4,21 +4,11 @@
 
 #include "entry/form4.h"
 #include "resources/form4_resources.h"
+#include "ui/form_helpers.h"
 
 namespace pirol {
 
 namespace {
-
-template <class T>
-void Make(T*& p) {
-  p = new T;
-}
-
-template <class T>
-void Free(T*& p) {
-  delete p;
-  p = nullptr;
-}
 
 // The form's own bindings, made by the constructor and removed by the destructor.
 const EventTableEntry kFormEvents[] = {
@@ -105,11 +95,7 @@ std::vector<std::pair<int, WControl*>> __Form4_Base::Controls() const {
   };
 }
 
-WControl* __Form4_Base::ControlById(int id) const {
-  for (const auto& [i, c] : Controls())
-    if (i == id) return c;
-  return nullptr;
-}
+WControl* __Form4_Base::ControlById(int id) const { return FindControl(Controls(), id); }
 
 bool __Form4_Base::CreateControls(WObject*, WEventData*) {
   CenterOverParent();
@@ -130,67 +116,38 @@ bool __Form4_Base::CreateControls(WObject*, WEventData*) {
 }
 
 void __Form4_Base::MakeControls() {
-  Make(label_1);
-  Make(textb_startnummer);
-  Make(label_2);
-  Make(textb_vereinsname);
-  Make(textb_spielfuehrer);
-  Make(label_3);
-  Make(textb_spieler2);
-  Make(label_8);
-  Make(textb_spieler3);
-  Make(label_7);
-  Make(textb_spieler4);
-  Make(label_6);
-  Make(textb_spieler5);
-  Make(label_5);
-  Make(cb_okMannschaften);
-  Make(grid_mannsch);
-  Make(Ritchtextfeld_Turnier);
-  Make(cb_Mannschaften_speichern);
-  Make(Richtextbox_turnierdaten);
-  Make(listenfeld_mannsch);
-  Make(cb_abbrechen);
+  MakeMember(label_1);
+  MakeMember(textb_startnummer);
+  MakeMember(label_2);
+  MakeMember(textb_vereinsname);
+  MakeMember(textb_spielfuehrer);
+  MakeMember(label_3);
+  MakeMember(textb_spieler2);
+  MakeMember(label_8);
+  MakeMember(textb_spieler3);
+  MakeMember(label_7);
+  MakeMember(textb_spieler4);
+  MakeMember(label_6);
+  MakeMember(textb_spieler5);
+  MakeMember(label_5);
+  MakeMember(cb_okMannschaften);
+  MakeMember(grid_mannsch);
+  MakeMember(Ritchtextfeld_Turnier);
+  MakeMember(cb_Mannschaften_speichern);
+  MakeMember(Richtextbox_turnierdaten);
+  MakeMember(listenfeld_mannsch);
+  MakeMember(cb_abbrechen);
 }
 
 void __Form4_Base::MakePopups() {
-  Form4* self = static_cast<Form4*>(this);
-  for (const PopupBinding& p : kPopups) {
-    WPopupMenu* menu = new WPopupMenu(p.resourceName);
-    this->*p.menu = menu;
-    if (WMenuObject* item = menu->FindItem(kForm4HelpItemId))
-      item->AddEventHandler(ClickEvent, self, WHandler(p.help));
-  }
+  MakeHelpPopups(kPopups, this, static_cast<Form4*>(this), kForm4HelpItemId);
 }
 
 void __Form4_Base::ConfigureControls() {
-  for (const DialogItem& item : Form4DialogTemplate().items) {
-    WControl* c = ControlById(item.id);
-    if (!c) continue;
-    if (!item.font.empty()) c->SetFont(item.font);
-    if (item.autoSize)
-      if (auto* label = dynamic_cast<WLabel*>(c)) label->SetAutoSize(true);
-    c->SetName(item.name);
-  }
-  for (const Form4Tooltip& t : Form4Tooltips())
-    for (const auto& [id, c] : Controls())
-      if (c->GetName() == t.control) c->SetToolTipText(t.tooltip);
-
-  WGrid* g = grid_mannsch;
-  g->SetDefaultColumnWidth(120);
-  g->SetDefaultRowHeight(24);
-  g->SetColumnTitlesVisible(true);
-  g->SetColumnTitleHeight(26);
-  g->SetRowTitlesVisible(false);
-  g->SetRowTitleWidth(85);
-  g->SetGridLines(true, true);
-  g->SetResizable(true, true);
-  g->SetRangeSelection(true);
-  g->SetFullRowSelect(false);
-  g->SetReadOnly(false);
-  g->SetThumbTracking(false);
-  g->SetTabMovesBetweenCells(true);
-  g->SetSystemWindowBackground();
+  const ControlList controls = Controls();
+  ApplyDialogItems(Form4DialogTemplate(), controls);
+  ApplyTooltips(Form4Tooltips(), controls);
+  SetUpEntryGrid(grid_mannsch, 120, 85);
 }
 
 void __Form4_Base::AttachPopups() {
@@ -231,33 +188,33 @@ bool __Form4_Base::DestroyControls(WObject*, WEventData*) {
   if (!label_1) return false;
   WireEvents(false);
   for (const auto& [id, c] : Controls()) c->SetPopupMenu(nullptr);
-  for (const PopupBinding& p : kPopups) Free(this->*p.menu);
+  for (const PopupBinding& p : kPopups) FreeMember(this->*p.menu);
   DeleteMembers();
   return false;
 }
 
 void __Form4_Base::DeleteMembers() {
-  Free(label_1);
-  Free(textb_startnummer);
-  Free(label_2);
-  Free(textb_vereinsname);
-  Free(textb_spielfuehrer);
-  Free(label_3);
-  Free(textb_spieler2);
-  Free(label_8);
-  Free(textb_spieler3);
-  Free(label_7);
-  Free(textb_spieler4);
-  Free(label_6);
-  Free(textb_spieler5);
-  Free(label_5);
-  Free(cb_okMannschaften);
-  Free(grid_mannsch);
-  Free(Ritchtextfeld_Turnier);
-  Free(cb_Mannschaften_speichern);
-  Free(Richtextbox_turnierdaten);
-  Free(listenfeld_mannsch);
-  Free(cb_abbrechen);
+  FreeMember(label_1);
+  FreeMember(textb_startnummer);
+  FreeMember(label_2);
+  FreeMember(textb_vereinsname);
+  FreeMember(textb_spielfuehrer);
+  FreeMember(label_3);
+  FreeMember(textb_spieler2);
+  FreeMember(label_8);
+  FreeMember(textb_spieler3);
+  FreeMember(label_7);
+  FreeMember(textb_spieler4);
+  FreeMember(label_6);
+  FreeMember(textb_spieler5);
+  FreeMember(label_5);
+  FreeMember(cb_okMannschaften);
+  FreeMember(grid_mannsch);
+  FreeMember(Ritchtextfeld_Turnier);
+  FreeMember(cb_Mannschaften_speichern);
+  FreeMember(Richtextbox_turnierdaten);
+  FreeMember(listenfeld_mannsch);
+  FreeMember(cb_abbrechen);
 }
 
 // Destroys the window and keeps the object; this form is never the

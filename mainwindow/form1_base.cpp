@@ -3,21 +3,11 @@
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
 #include "resources/main_window_resources.h"
+#include "ui/form_helpers.h"
 
 namespace pirol {
 
 namespace {
-
-template <class T>
-void Make(T*& p) {
-  p = new T;
-}
-
-template <class T>
-void Free(T*& p) {
-  delete p;
-  p = nullptr;
-}
 
 // The form's own bindings, made by the constructor and removed by the
 // destructor. Made on first use, as the main window object is a static
@@ -144,11 +134,7 @@ std::vector<std::pair<int, WControl*>> __Form1_Base::Controls() const {
   };
 }
 
-WControl* __Form1_Base::ControlById(int id) const {
-  for (const auto& [i, c] : Controls())
-    if (i == id) return c;
-  return nullptr;
-}
+WControl* __Form1_Base::ControlById(int id) const { return FindControl(Controls(), id); }
 
 WPopupMenu* __Form1_Base::PopupByName(const std::string& resourceName) const {
   for (const PopupBinding& p : Form1PopupBindings())
@@ -158,107 +144,107 @@ WPopupMenu* __Form1_Base::PopupByName(const std::string& resourceName) const {
 
 bool __Form1_Base::CreateControls(WObject*, WEventData*) {
   // 1. The member objects, in member order.
-  Make(label_1);
-  Make(toolb_1);
+  MakeMember(label_1);
+  MakeMember(toolb_1);
   toolb_1_data = new WToolbarData(Form1ToolbarCommands, this, toolb_1);
-  Make(textb_ausrichter);
-  Make(label_2);
-  Make(textb_turniername);
-  Make(label_5);
-  Make(textb_datum);
-  Make(label_4);
-  Make(textb_wettkampfleiter);
-  Make(label_6);
-  Make(textb_schiri);
-  Make(label_3);
-  Make(cb_ok_neuesTurnier);
-  Make(Richtextbox_Haupt_Modus);
-  Make(Richtextbox_turnier);
-  Make(cb_speichern_Turnier);
+  MakeMember(textb_ausrichter);
+  MakeMember(label_2);
+  MakeMember(textb_turniername);
+  MakeMember(label_5);
+  MakeMember(textb_datum);
+  MakeMember(label_4);
+  MakeMember(textb_wettkampfleiter);
+  MakeMember(label_6);
+  MakeMember(textb_schiri);
+  MakeMember(label_3);
+  MakeMember(cb_ok_neuesTurnier);
+  MakeMember(Richtextbox_Haupt_Modus);
+  MakeMember(Richtextbox_turnier);
+  MakeMember(cb_speichern_Turnier);
   form4 = NewForm4();
   form2 = NewForm2();
   fileDialog = new WFileDialog;
   form3 = NewForm3();
   printDialog = new WPrintDialog;
   form5 = NewForm5();
-  Make(grid_hauptfenster);
-  Make(richtext_endergebnis);
-  Make(frame_ausdruck);
-  Make(label_ausdruck);
-  Make(label_Mannen);
-  Make(label_mannen_ja);
-  Make(checkbox_mannen_ja);
-  Make(label_mannen_nein);
-  Make(checkbox_mannen_nein);
-  Make(label_anzahl_mannen);
-  Make(textb_anzahl_mannen);
-  Make(label_linie_aufsteiger);
-  Make(label_aufsteiger_ja);
-  Make(checkbox_aufsteiger_ja);
-  Make(label_aufsteiger_nein);
-  Make(checkbox_aufsteiger_nein);
-  Make(label_anzahl_aufsteiger);
-  Make(textb_anzahl_aufsteiger);
-  Make(label_linie_absteiger);
-  Make(label_absteiger_ja);
-  Make(checkbox_absteiger_ja);
-  Make(label_absteiger_nein);
-  Make(checkbox_absteiger_nein);
-  Make(label_anzahl_absteiger);
-  Make(textb_anzahl_absteiger);
-  Make(cb_ok_Ausdruck);
-  Make(frame_drucken);
-  Make(label_drucken);
-  Make(label_ohneBearbeitung);
-  Make(label_wordBearbeitung);
-  Make(label_editorBearbeitung);
-  Make(optb_ohne);
-  Make(optb_word);
-  Make(optb_editor);
-  Make(cb_drucken);
-  Make(listbox_haupt);
-  Make(label_7);
-  Make(textb_anzMannsch);
-  Make(label_8);
-  Make(label_9);
-  Make(label_10);
-  Make(groupb_2);
-  Make(label_drehen);
-  Make(label_dr_n);
-  Make(label_dr_j);
-  Make(rahmen_rueck);
-  Make(label_auss);
-  Make(rahmen_auss);
-  Make(label_auss_n);
-  Make(label_auss_z);
-  Make(checkb_auss_n);
-  Make(checkb_V_R_j);
-  Make(checkb_auss_z);
-  Make(checkb_V_R_n);
-  Make(checkb_dr_j);
-  Make(checkb_dr_n);
-  Make(label_n_a_allg);
-  Make(label_n_a_neu);
-  Make(label_n_a_alles);
-  Make(label_n_a_einzeln);
-  Make(checkb_n_a_neu);
-  Make(checkb_n_a_alles);
-  Make(checkb_n_a_einzeln);
-  Make(cb_n_a_ok);
-  Make(rahmen_n_a);
-  Make(label_n_a);
-  Make(textb_n_a);
-  Make(label_disk);
-  Make(textb_disk);
-  Make(label_abbruch);
-  Make(textb_abbruch);
-  Make(cb_abbr_Bes);
-  Make(cb_ok_Bes);
-  Make(label_abzug);
-  Make(label_abzMannsch);
-  Make(label_abzPkte);
-  Make(textb_abzMannsch);
-  Make(textb_abzPkte);
+  MakeMember(grid_hauptfenster);
+  MakeMember(richtext_endergebnis);
+  MakeMember(frame_ausdruck);
+  MakeMember(label_ausdruck);
+  MakeMember(label_Mannen);
+  MakeMember(label_mannen_ja);
+  MakeMember(checkbox_mannen_ja);
+  MakeMember(label_mannen_nein);
+  MakeMember(checkbox_mannen_nein);
+  MakeMember(label_anzahl_mannen);
+  MakeMember(textb_anzahl_mannen);
+  MakeMember(label_linie_aufsteiger);
+  MakeMember(label_aufsteiger_ja);
+  MakeMember(checkbox_aufsteiger_ja);
+  MakeMember(label_aufsteiger_nein);
+  MakeMember(checkbox_aufsteiger_nein);
+  MakeMember(label_anzahl_aufsteiger);
+  MakeMember(textb_anzahl_aufsteiger);
+  MakeMember(label_linie_absteiger);
+  MakeMember(label_absteiger_ja);
+  MakeMember(checkbox_absteiger_ja);
+  MakeMember(label_absteiger_nein);
+  MakeMember(checkbox_absteiger_nein);
+  MakeMember(label_anzahl_absteiger);
+  MakeMember(textb_anzahl_absteiger);
+  MakeMember(cb_ok_Ausdruck);
+  MakeMember(frame_drucken);
+  MakeMember(label_drucken);
+  MakeMember(label_ohneBearbeitung);
+  MakeMember(label_wordBearbeitung);
+  MakeMember(label_editorBearbeitung);
+  MakeMember(optb_ohne);
+  MakeMember(optb_word);
+  MakeMember(optb_editor);
+  MakeMember(cb_drucken);
+  MakeMember(listbox_haupt);
+  MakeMember(label_7);
+  MakeMember(textb_anzMannsch);
+  MakeMember(label_8);
+  MakeMember(label_9);
+  MakeMember(label_10);
+  MakeMember(groupb_2);
+  MakeMember(label_drehen);
+  MakeMember(label_dr_n);
+  MakeMember(label_dr_j);
+  MakeMember(rahmen_rueck);
+  MakeMember(label_auss);
+  MakeMember(rahmen_auss);
+  MakeMember(label_auss_n);
+  MakeMember(label_auss_z);
+  MakeMember(checkb_auss_n);
+  MakeMember(checkb_V_R_j);
+  MakeMember(checkb_auss_z);
+  MakeMember(checkb_V_R_n);
+  MakeMember(checkb_dr_j);
+  MakeMember(checkb_dr_n);
+  MakeMember(label_n_a_allg);
+  MakeMember(label_n_a_neu);
+  MakeMember(label_n_a_alles);
+  MakeMember(label_n_a_einzeln);
+  MakeMember(checkb_n_a_neu);
+  MakeMember(checkb_n_a_alles);
+  MakeMember(checkb_n_a_einzeln);
+  MakeMember(cb_n_a_ok);
+  MakeMember(rahmen_n_a);
+  MakeMember(label_n_a);
+  MakeMember(textb_n_a);
+  MakeMember(label_disk);
+  MakeMember(textb_disk);
+  MakeMember(label_abbruch);
+  MakeMember(textb_abbruch);
+  MakeMember(cb_abbr_Bes);
+  MakeMember(cb_ok_Bes);
+  MakeMember(label_abzug);
+  MakeMember(label_abzMannsch);
+  MakeMember(label_abzPkte);
+  MakeMember(textb_abzMannsch);
+  MakeMember(textb_abzPkte);
 
   // 2. The window itself.
   SetIcon(kForm1IconId);
@@ -309,48 +295,19 @@ void __Form1_Base::MakeMenus() {
   }
   SetMenu(menu_1);
 
-  for (const PopupBinding& p : Form1PopupBindings()) {
-    WPopupMenu* menu = new WPopupMenu(p.resourceName);
-    this->*p.menu = menu;
-    if (WMenuObject* item = menu->FindItem(kDirekthilfeId))
-      item->AddEventHandler(ClickEvent, self, WHandler(p.help));
-  }
+  MakeHelpPopups(Form1PopupBindings(), this, self, kDirekthilfeId);
   popup_Ausdruck_1->AddEventHandler(InitPopupMenuEvent, self,
                                     WHandler(&Form1::popup_Ausdruck_1_InitPopupMenu));
   popup_Zwisch->AddEventHandler(SelectEvent, self, WHandler(&Form1::popup_Zwisch_Select));
 }
 
 void __Form1_Base::ConfigureControls() {
-  for (const DialogItem& item : Form1DialogTemplate().items) {
-    WControl* c = ControlById(item.id);
-    if (!c) continue;
-    if (!item.font.empty()) c->SetFont(item.font);
-    if (item.autoSize) {
-      if (auto* label = dynamic_cast<WLabel*>(c)) label->SetAutoSize(true);
-      if (auto* button = dynamic_cast<WButton*>(c)) button->SetAutoSize(true);
-    }
-    c->SetName(item.name);
+  const ControlList controls = Controls();
+  ApplyDialogItems(Form1DialogTemplate(), controls);
+  for (const auto& [id, c] : controls)
     if (auto* check = dynamic_cast<WCheckBox*>(c)) check->SetCheck(false);
-  }
-  for (const ControlTooltip& t : Form1Tooltips())
-    for (const auto& [id, c] : Controls())
-      if (c->GetName() == t.control) c->SetToolTipText(t.tooltip);
-
-  WGrid* g = grid_hauptfenster;
-  g->SetDefaultColumnWidth(85);
-  g->SetDefaultRowHeight(24);
-  g->SetColumnTitlesVisible(true);
-  g->SetColumnTitleHeight(26);
-  g->SetRowTitlesVisible(false);
-  g->SetRowTitleWidth(75);
-  g->SetFullRowSelect(false);
-  g->SetThumbTracking(false);
-  g->SetRangeSelection(true);
-  g->SetReadOnly(false);
-  g->SetResizable(true, true);
-  g->SetGridLines(true, true);
-  g->SetTabMovesBetweenCells(true);
-  g->SetSystemWindowBackground();
+  ApplyTooltips(Form1Tooltips(), controls);
+  SetUpEntryGrid(grid_hauptfenster, 85, 75);
 
   toolb_1->Dock(ToolbarDock::Left);
   toolb_1->SetFloatingCaption("");
@@ -372,116 +329,116 @@ void __Form1_Base::SetControlOrder() {
 bool __Form1_Base::DestroyControls(WObject*, WEventData*) {
   WireEvents(false);
   RemoveMenu();
-  Free(menu_1);
-  for (const PopupBinding& p : Form1PopupBindings()) Free(this->*p.menu);
+  FreeMember(menu_1);
+  for (const PopupBinding& p : Form1PopupBindings()) FreeMember(this->*p.menu);
   DeleteMembers();
   return false;
 }
 
 void __Form1_Base::DeleteMembers() {
-  Free(label_1);
-  Free(textb_ausrichter);
-  Free(label_2);
-  Free(textb_turniername);
-  Free(label_5);
-  Free(textb_datum);
-  Free(label_4);
-  Free(textb_wettkampfleiter);
-  Free(label_6);
-  Free(textb_schiri);
-  Free(label_3);
-  Free(cb_ok_neuesTurnier);
-  Free(Richtextbox_Haupt_Modus);
-  Free(Richtextbox_turnier);
-  Free(cb_speichern_Turnier);
-  Free(grid_hauptfenster);
-  Free(richtext_endergebnis);
-  Free(frame_ausdruck);
-  Free(label_ausdruck);
-  Free(label_Mannen);
-  Free(label_mannen_ja);
-  Free(checkbox_mannen_ja);
-  Free(label_mannen_nein);
-  Free(checkbox_mannen_nein);
-  Free(label_anzahl_mannen);
-  Free(textb_anzahl_mannen);
-  Free(label_linie_aufsteiger);
-  Free(label_aufsteiger_ja);
-  Free(checkbox_aufsteiger_ja);
-  Free(label_aufsteiger_nein);
-  Free(checkbox_aufsteiger_nein);
-  Free(label_anzahl_aufsteiger);
-  Free(textb_anzahl_aufsteiger);
-  Free(label_linie_absteiger);
-  Free(label_absteiger_ja);
-  Free(checkbox_absteiger_ja);
-  Free(label_absteiger_nein);
-  Free(checkbox_absteiger_nein);
-  Free(label_anzahl_absteiger);
-  Free(textb_anzahl_absteiger);
-  Free(cb_ok_Ausdruck);
-  Free(frame_drucken);
-  Free(label_drucken);
-  Free(label_ohneBearbeitung);
-  Free(label_wordBearbeitung);
-  Free(label_editorBearbeitung);
-  Free(optb_ohne);
-  Free(optb_word);
-  Free(optb_editor);
-  Free(cb_drucken);
-  Free(listbox_haupt);
-  Free(label_7);
-  Free(textb_anzMannsch);
-  Free(label_8);
-  Free(label_9);
-  Free(label_10);
-  Free(groupb_2);
-  Free(label_drehen);
-  Free(label_dr_n);
-  Free(label_dr_j);
-  Free(rahmen_rueck);
-  Free(label_auss);
-  Free(rahmen_auss);
-  Free(label_auss_n);
-  Free(label_auss_z);
-  Free(checkb_auss_n);
-  Free(checkb_V_R_j);
-  Free(checkb_auss_z);
-  Free(checkb_V_R_n);
-  Free(checkb_dr_j);
-  Free(checkb_dr_n);
-  Free(label_n_a_allg);
-  Free(label_n_a_neu);
-  Free(label_n_a_alles);
-  Free(label_n_a_einzeln);
-  Free(checkb_n_a_neu);
-  Free(checkb_n_a_alles);
-  Free(checkb_n_a_einzeln);
-  Free(cb_n_a_ok);
-  Free(rahmen_n_a);
-  Free(label_n_a);
-  Free(textb_n_a);
-  Free(label_disk);
-  Free(textb_disk);
-  Free(label_abbruch);
-  Free(textb_abbruch);
-  Free(cb_abbr_Bes);
-  Free(cb_ok_Bes);
-  Free(label_abzug);
-  Free(label_abzMannsch);
-  Free(label_abzPkte);
-  Free(textb_abzMannsch);
-  Free(textb_abzPkte);
-  Free(toolb_1);
-  Free(toolb_1_data);
+  FreeMember(label_1);
+  FreeMember(textb_ausrichter);
+  FreeMember(label_2);
+  FreeMember(textb_turniername);
+  FreeMember(label_5);
+  FreeMember(textb_datum);
+  FreeMember(label_4);
+  FreeMember(textb_wettkampfleiter);
+  FreeMember(label_6);
+  FreeMember(textb_schiri);
+  FreeMember(label_3);
+  FreeMember(cb_ok_neuesTurnier);
+  FreeMember(Richtextbox_Haupt_Modus);
+  FreeMember(Richtextbox_turnier);
+  FreeMember(cb_speichern_Turnier);
+  FreeMember(grid_hauptfenster);
+  FreeMember(richtext_endergebnis);
+  FreeMember(frame_ausdruck);
+  FreeMember(label_ausdruck);
+  FreeMember(label_Mannen);
+  FreeMember(label_mannen_ja);
+  FreeMember(checkbox_mannen_ja);
+  FreeMember(label_mannen_nein);
+  FreeMember(checkbox_mannen_nein);
+  FreeMember(label_anzahl_mannen);
+  FreeMember(textb_anzahl_mannen);
+  FreeMember(label_linie_aufsteiger);
+  FreeMember(label_aufsteiger_ja);
+  FreeMember(checkbox_aufsteiger_ja);
+  FreeMember(label_aufsteiger_nein);
+  FreeMember(checkbox_aufsteiger_nein);
+  FreeMember(label_anzahl_aufsteiger);
+  FreeMember(textb_anzahl_aufsteiger);
+  FreeMember(label_linie_absteiger);
+  FreeMember(label_absteiger_ja);
+  FreeMember(checkbox_absteiger_ja);
+  FreeMember(label_absteiger_nein);
+  FreeMember(checkbox_absteiger_nein);
+  FreeMember(label_anzahl_absteiger);
+  FreeMember(textb_anzahl_absteiger);
+  FreeMember(cb_ok_Ausdruck);
+  FreeMember(frame_drucken);
+  FreeMember(label_drucken);
+  FreeMember(label_ohneBearbeitung);
+  FreeMember(label_wordBearbeitung);
+  FreeMember(label_editorBearbeitung);
+  FreeMember(optb_ohne);
+  FreeMember(optb_word);
+  FreeMember(optb_editor);
+  FreeMember(cb_drucken);
+  FreeMember(listbox_haupt);
+  FreeMember(label_7);
+  FreeMember(textb_anzMannsch);
+  FreeMember(label_8);
+  FreeMember(label_9);
+  FreeMember(label_10);
+  FreeMember(groupb_2);
+  FreeMember(label_drehen);
+  FreeMember(label_dr_n);
+  FreeMember(label_dr_j);
+  FreeMember(rahmen_rueck);
+  FreeMember(label_auss);
+  FreeMember(rahmen_auss);
+  FreeMember(label_auss_n);
+  FreeMember(label_auss_z);
+  FreeMember(checkb_auss_n);
+  FreeMember(checkb_V_R_j);
+  FreeMember(checkb_auss_z);
+  FreeMember(checkb_V_R_n);
+  FreeMember(checkb_dr_j);
+  FreeMember(checkb_dr_n);
+  FreeMember(label_n_a_allg);
+  FreeMember(label_n_a_neu);
+  FreeMember(label_n_a_alles);
+  FreeMember(label_n_a_einzeln);
+  FreeMember(checkb_n_a_neu);
+  FreeMember(checkb_n_a_alles);
+  FreeMember(checkb_n_a_einzeln);
+  FreeMember(cb_n_a_ok);
+  FreeMember(rahmen_n_a);
+  FreeMember(label_n_a);
+  FreeMember(textb_n_a);
+  FreeMember(label_disk);
+  FreeMember(textb_disk);
+  FreeMember(label_abbruch);
+  FreeMember(textb_abbruch);
+  FreeMember(cb_abbr_Bes);
+  FreeMember(cb_ok_Bes);
+  FreeMember(label_abzug);
+  FreeMember(label_abzMannsch);
+  FreeMember(label_abzPkte);
+  FreeMember(textb_abzMannsch);
+  FreeMember(textb_abzPkte);
+  FreeMember(toolb_1);
+  FreeMember(toolb_1_data);
   DeleteForm(form4);
   form4 = nullptr;
   DeleteForm(form2);
   form2 = nullptr;
-  Free(fileDialog);
+  FreeMember(fileDialog);
   DeleteForm(form3);
   form3 = nullptr;
-  Free(printDialog);
+  FreeMember(printDialog);
   DeleteForm(form5);
   form5 = nullptr;
 }
