@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/drive_c_fixture.h"
+#include "support/drive_c.h"
 #include "ui/core/line_buffer.h"
 
 namespace pirol {

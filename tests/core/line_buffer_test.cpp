@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "drive_c_fixture.h"
+#include "support/drive_c.h"
 #include "ui/core/file_io.h"
 
 namespace pirol {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/drive_c_fixture.h"
+#include "support/drive_c.h"
 
 namespace pirol {
 namespace {

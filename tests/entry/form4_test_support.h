@@ -18,18 +18,14 @@
 
 #include "entry/form4.h"
 #include "resources/form4_resources.h"
+#include "support/drive_c.h"
+#include "support/offscreen_qt.h"
 #include "tournament/data_files.h"
 #include "ui/application.h"
 #include "ui/core/file_io.h"
 #include "ui/testing/scripted_services.h"
 
 namespace pirol::testing {
-
-inline std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  return text;
-}
 
 // The seven lines of one team slot.
 struct Team {
@@ -47,20 +43,10 @@ inline std::vector<std::string> TeamLines(const std::vector<Team>& teams) {
 class Form4Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-      static const std::string xdg = (std::filesystem::temp_directory_path() / "pirol-form4-xdg").string();
-      std::filesystem::create_directories(xdg);
-      std::filesystem::permissions(xdg, std::filesystem::perms::owner_all);
-      setenv("XDG_RUNTIME_DIR", xdg.c_str(), 1);
-    }
-    EnsureQtApplication();
-    drive_ = std::filesystem::temp_directory_path() /
-             ("pirol-form4-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(drive_);
+    EnsureOffscreenApplication();
+    ASSERT_TRUE(driveC_.Make());
+    drive_ = driveC_.Root();
     std::filesystem::create_directories(drive_ / "Pirol_07/Turniere/Mannschaften");
-    setenv("PIROL_DRIVE_C", drive_.c_str(), 1);
     services_ = std::make_unique<GTestScriptedServices>();
     oldWriteFailure_ = SetWriteFailureHandler([this](const std::string& path) { failedWrites.push_back(path); });
     RegisterForm4Resources();
@@ -72,8 +58,7 @@ class Form4Test : public ::testing::Test {
     services_.reset();
     SetWriteFailureHandler(oldWriteFailure_);
     QApplication::processEvents();
-    std::error_code ec;
-    std::filesystem::remove_all(drive_, ec);
+    driveC_.Remove();
   }
 
   // "zwischen" as the main window writes it for a tournament of teamCount teams.
@@ -98,11 +83,7 @@ class Form4Test : public ::testing::Test {
     ASSERT_TRUE(buf.SaveToFile(TeamsFilePath(name)));
   }
   // The plain text of the teams file, "" when there is none.
-  static std::string TeamsFileText(const std::string& name) {
-    LineBuffer buf;
-    buf.LoadFromFile(TeamsFilePath(name));
-    return buf.Text();
-  }
+  static std::string TeamsFileText(const std::string& name) { return FileText(TeamsFilePath(name)); }
   bool TeamsFileExists(const std::string& name) const {
     return std::filesystem::exists(drive_ / "Pirol_07/Turniere/Mannschaften" / ("Mannschaften_" + name + ".rtf"));
   }
@@ -163,6 +144,7 @@ class Form4Test : public ::testing::Test {
   std::vector<std::string> failedWrites;
 
  private:
+  TempDriveC driveC_;
   std::unique_ptr<GTestScriptedServices> services_;
   WriteFailureHandler oldWriteFailure_;
 };

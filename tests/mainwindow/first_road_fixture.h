@@ -20,6 +20,8 @@
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
 #include "resources/main_window_resources.h"
+#include "support/drive_c.h"
+#include "support/offscreen_qt.h"
 #include "tournament/data_files.h"
 #include "tournament/install_tree.h"
 #include "ui/application.h"
@@ -27,12 +29,6 @@
 #include "ui/testing/scripted_services.h"
 
 namespace pirol::testing {
-
-inline std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  return text;
-}
 
 inline std::string Repeat(const std::string& s, int n) {
   std::string out;
@@ -51,22 +47,10 @@ constexpr int kNew = 1001, kOpen = 1002, kSave = 1004, kEnd = 1006, kTeams = 101
 class FirstRoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-      static const std::string xdg =
-          (std::filesystem::temp_directory_path() / ("pirol-firstroad-xdg-" + std::to_string(::getuid()))).string();
-      std::filesystem::create_directories(xdg);
-      std::filesystem::permissions(xdg, std::filesystem::perms::owner_all);
-      setenv("XDG_RUNTIME_DIR", xdg.c_str(), 1);
-    }
-    EnsureQtApplication();
+    EnsureOffscreenApplication();
     RegisterMainWindowResources();
-    drive_ = std::filesystem::temp_directory_path() /
-             ("pirol-firstroad-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(drive_);
-    std::filesystem::create_directories(drive_);
-    setenv("PIROL_DRIVE_C", drive_.c_str(), 1);
+    ASSERT_TRUE(driveC_.Make());
+    drive_ = driveC_.Root();
     if (installTree_) {
       ASSERT_TRUE(InstallTree(PIROL_SOURCE_DIR "/installation/Pirol_07").Ok());
     }
@@ -85,8 +69,7 @@ class FirstRoad : public ::testing::Test {
     if (TheApplication().QuitPending()) TheApplication().RunMessageLoop();
     QApplication::processEvents();
     ResetMainWindowState();
-    std::error_code ec;
-    std::filesystem::remove_all(drive_, ec);
+    driveC_.Remove();
   }
 
   // The main window object lives for the whole program: each test starts it
@@ -153,12 +136,6 @@ class FirstRoad : public ::testing::Test {
 
   // ---- files ----
 
-  // The plain text of a data file, "" when there is none.
-  static std::string FileText(const std::string& windowsPath) {
-    LineBuffer buf;
-    buf.LoadFromFile(windowsPath);
-    return buf.Text();
-  }
   bool Exists(const std::string& relative) const { return std::filesystem::exists(drive_ / relative); }
   // Every file below Pirol_07 that the program may write: the tournament
   // folder, its two subfolders and "zwischen".
@@ -183,6 +160,7 @@ class FirstRoad : public ::testing::Test {
   Form1* form = nullptr;
 
  private:
+  TempDriveC driveC_;
   GTestScriptedServices services_;
 };
 

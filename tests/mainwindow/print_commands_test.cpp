@@ -16,6 +16,8 @@
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
 #include "resources/main_window_resources.h"
+#include "support/drive_c.h"
+#include "support/offscreen_qt.h"
 #include "tournament/data_files.h"
 #include "tournament/standings.h"
 #include "ui/core/line_buffer.h"
@@ -60,17 +62,13 @@ class PeekingMessageBox : public MessageBoxService {
 class PrintCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    drive_ = fs::temp_directory_path() /
-             ("pirol-print-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(drive_);
+    EnsureOffscreenApplication();
+    ASSERT_TRUE(driveC_.Make());
+    drive_ = driveC_.Root();
     for (const char* dir : {"Pirol_07/Turniere/Mannschaften", "Pirol_07/Turniere/Runden"})
       fs::create_directories(drive_ / dir);
     fs::copy(fs::path(PIROL_SOURCE_DIR) / "installation/Pirol_07/Modi", drive_ / "Pirol_07/Modi");
-    setenv("PIROL_DRIVE_C", drive_.c_str(), 1);
 
-    EnsureQtApplication();
     RegisterMainWindowResources();
     form_ = Form1::CreateMainForm();
     ASSERT_NE(form_, nullptr);
@@ -86,9 +84,7 @@ class PrintCommands : public ::testing::Test {
     if (MainWindowObject().IsValid()) MainWindowObject().Destroy();
     Form1::ClearMainForm();
     tournamentName.clear();
-    unsetenv("PIROL_DRIVE_C");
-    std::error_code ec;
-    fs::remove_all(drive_, ec);
+    driveC_.Remove();
   }
 
   // An open tournament of the given mode whose teams file holds kClubs;
@@ -164,6 +160,7 @@ class PrintCommands : public ::testing::Test {
     return out;
   }
 
+  TempDriveC driveC_;
   fs::path drive_;
   testing::GTestScriptedServices services_;
   Form1* form_ = nullptr;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/drive_c_fixture.h"
+#include "support/drive_c.h"
 #include "ui/core/file_io.h"
 #include "ui/core/paths.h"
 #include "ui/core/text.h"
@@ -17,12 +17,6 @@ namespace pirol {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  return text;
-}
 
 LineBuffer BufferOf(const std::vector<std::string>& lines) {
   LineBuffer buf;

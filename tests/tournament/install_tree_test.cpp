@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/drive_c_fixture.h"
+#include "support/drive_c.h"
 
 namespace pirol {
 namespace {

@@ -11,43 +11,31 @@
 
 #include <QApplication>
 
+#include "support/drive_c.h"
+#include "support/offscreen_qt.h"
 #include "ui/application.h"
 #include "ui/testing/scripted_services.h"
 
 namespace pirol::testing {
 
-inline void EnsureApp() {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    static std::string dir = (std::filesystem::temp_directory_path() / "pirol-ui-xdg").string();
-    std::filesystem::create_directories(dir);
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-  }
-  EnsureQtApplication();
-}
-
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApp();
-    drive_ = std::filesystem::temp_directory_path() /
-             ("pirol-ui-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(drive_);
-    setenv("PIROL_DRIVE_C", drive_.c_str(), 1);
+    EnsureOffscreenApplication();
+    ASSERT_TRUE(driveC_.Make());
+    drive_ = driveC_.Root();
     services_ = std::make_unique<GTestScriptedServices>();
   }
   void TearDown() override {
     services_.reset();
     QApplication::processEvents();
-    std::error_code ec;
-    std::filesystem::remove_all(drive_, ec);
+    driveC_.Remove();
   }
   GTestScriptedServices& Services() { return *services_; }
   std::filesystem::path drive_;
 
  private:
+  TempDriveC driveC_;
   std::unique_ptr<GTestScriptedServices> services_;
 };
 
