@@ -1,9 +1,17 @@
 #include "output/final_result.h"
 
 #include "output/print_frame.h"
+#include "output/standings_table.h"
 #include "ui/core/text.h"
 
 namespace pirol {
+
+namespace {
+
+const StandingsColumns kColumns = {
+    {300, 350}, std::nullopt, {800, 800}, {2200, 2400}, {2800, 3000}, {3400, 3600}, {4000, 4000}};
+
+}  // namespace
 
 bool MemberLineAfter(const TournamentData& d, int row) {
   return d.printMembers == 1 && row < d.membersCount;
@@ -41,22 +49,12 @@ void PrintFinalResult(WCanvas& c, const TournamentData& d, const std::string& no
 
   c.SetFont("60.Arial");
   c.SetTextAlign(kAlignLeft);
-  c.TextAt(300, 1800, "Rang");
-  c.TextAt(800, 1800, "Vereinsname");
-  c.TextAt(2200, 1800, "Spielpunkte");
-  c.TextAt(2800, 1800, "Pluspunkte");
-  c.TextAt(3400, 1800, "Minuspunkte");
-  c.TextAt(4000, 1800, "Teiler");
+  PrintStandingsHeads(c, kColumns, 1800);
 
   int l = 1800;
   for (int i = 0; i < teams; ++i) {
     const int y = l + 200;
-    c.TextAt(350, y, Format("%2d", i + 1));
-    c.TextAt(800, y, d.sortName[i]);
-    c.TextAt(2400, y, Format("%2d", d.sortGp[i]));
-    c.TextAt(3000, y, Format("%2.0f", d.sortPlus[i]));
-    c.TextAt(3600, y, Format("%2.0f", d.sortMinus[i]));
-    c.TextAt(4000, y, Format("%2.4f", d.sortTeiler[i]));
+    PrintStandingsRow(c, d, i, kColumns, y);
 
     // A separator under a member line keeps 10 dots more distance from it.
     const bool members = MemberLineAfter(d, i);

@@ -1,9 +1,17 @@
 #include "output/intermediate_result.h"
 
 #include "output/print_frame.h"
+#include "output/standings_table.h"
 #include "ui/core/text.h"
 
 namespace pirol {
+
+namespace {
+
+const StandingsColumns kColumns = {
+    {300, 350}, StandingsColumn{600, 800}, {1200, 1200}, {2300, 2500}, {2900, 3100}, {3500, 3700}, {4100, 4100}};
+
+}  // namespace
 
 void PrintIntermediateResult(WCanvas& c, TournamentData& d, int round, const std::string& note) {
   const std::string roundNumber = Format("%lld", static_cast<long long>(round) + 1);
@@ -23,24 +31,12 @@ void PrintIntermediateResult(WCanvas& c, TournamentData& d, int round, const std
 
   c.SetFont("60.Arial");
   c.SetTextAlign(kAlignLeft);
-  c.TextAt(300, 1200, "Rang");
-  c.TextAt(600, 1200, "Startnummer");
-  c.TextAt(1200, 1200, "Vereinsname");
-  c.TextAt(2300, 1200, "Spielpunkte");
-  c.TextAt(2900, 1200, "Pluspunkte");
-  c.TextAt(3500, 1200, "Minuspunkte");
-  c.TextAt(4100, 1200, "Teiler");
+  PrintStandingsHeads(c, kColumns, 1200);
 
   for (int i = 0; i < teams; ++i) {
     const int y = 1400 + 200 * i;
     d.sortStartText[i] = Format("%2d", d.sortStart[i]);
-    c.TextAt(350, y, Format("%2d", i + 1));
-    c.TextAt(800, y, d.sortStartText[i]);
-    c.TextAt(1200, y, d.sortName[i]);
-    c.TextAt(2500, y, Format("%2d", d.sortGp[i]));
-    c.TextAt(3100, y, Format("%2.0f", d.sortPlus[i]));
-    c.TextAt(3700, y, Format("%2.0f", d.sortMinus[i]));
-    c.TextAt(4100, y, Format("%2.4f", d.sortTeiler[i]));
+    PrintStandingsRow(c, d, i, kColumns, y);
   }
 
   const int lastRowY = 1200 + 200 * teams;

@@ -1,0 +1,27 @@
+#include "output/standings_table.h"
+
+#include "ui/core/text.h"
+
+namespace pirol {
+
+void PrintStandingsHeads(WCanvas& c, const StandingsColumns& columns, int y) {
+  c.TextAt(columns.rank.headX, y, "Rang");
+  if (columns.startNumber) c.TextAt(columns.startNumber->headX, y, "Startnummer");
+  c.TextAt(columns.name.headX, y, "Vereinsname");
+  c.TextAt(columns.gamePoints.headX, y, "Spielpunkte");
+  c.TextAt(columns.plus.headX, y, "Pluspunkte");
+  c.TextAt(columns.minus.headX, y, "Minuspunkte");
+  c.TextAt(columns.teiler.headX, y, "Teiler");
+}
+
+void PrintStandingsRow(WCanvas& c, const TournamentData& d, int i, const StandingsColumns& columns, int y) {
+  c.TextAt(columns.rank.valueX, y, Format("%2d", i + 1));
+  if (columns.startNumber) c.TextAt(columns.startNumber->valueX, y, d.sortStartText[i]);
+  c.TextAt(columns.name.valueX, y, d.sortName[i]);
+  c.TextAt(columns.gamePoints.valueX, y, Format("%2d", d.sortGp[i]));
+  c.TextAt(columns.plus.valueX, y, Format("%2.0f", d.sortPlus[i]));
+  c.TextAt(columns.minus.valueX, y, Format("%2.0f", d.sortMinus[i]));
+  c.TextAt(columns.teiler.valueX, y, Format("%2.4f", d.sortTeiler[i]));
+}
+
+}  // namespace pirol
