@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "output/final_result.h"
+#include "support/offscreen_qt.h"
+#include "support/shell.h"
 #include "output/intermediate_result.h"
 #include "output/score_cards.h"
 #include "output/special_event_note.h"
@@ -34,16 +36,6 @@ namespace pirol {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
@@ -120,8 +112,7 @@ struct Sample {
 class SamplePrintouts : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    EnsureQtApplication();
+    EnsureOffscreenApplication();
   }
   void SetUp() override {
     temp_ = fs::temp_directory_path() / ("pirol-printouts-" + std::to_string(::getpid()));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/drive_c.h"
 #include "tournament/mode_table.h"
 #include "ui/core/text.h"
 
@@ -168,20 +169,12 @@ TEST(ReadModeTemplate, CountsBeyondTheArraysStayInside) {
   EXPECT_EQ(d.teamA[0][29], (29 * block + 2) % 31);
 }
 
-class LoadModeTemplateTest : public ::testing::Test {
+class LoadModeTemplateTest : public DriveCFixture {
  protected:
   void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "pirol-schedule-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
+    DriveCFixture::SetUp();
     std::filesystem::create_directories(root_ / "Pirol_07" / "Modi");
-    setenv("PIROL_DRIVE_C", root_.c_str(), 1);
   }
-  void TearDown() override {
-    unsetenv("PIROL_DRIVE_C");
-    std::filesystem::remove_all(root_);
-  }
-  std::filesystem::path root_;
 };
 
 TEST_F(LoadModeTemplateTest, ReadsTheSavedTemplateOrNothing) {

@@ -10,21 +10,12 @@
 #include <QFile>
 #include <QImage>
 
+#include "support/shell.h"
 #include "ui/printer_canvas.h"
 #include "ui_test_support.h"
 
 namespace pirol::testing {
 namespace {
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
 
 class PrinterCanvasTest : public UiTest {};
 
