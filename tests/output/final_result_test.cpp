@@ -11,7 +11,6 @@
 namespace pirol {
 namespace {
 
-using testing::DrawnText;
 using testing::RecordingCanvas;
 
 TournamentData EightRanked() {
@@ -128,8 +127,7 @@ TEST(FinalResult, TitleHeadsGreetingAndOfficials) {
   EXPECT_EQ(c.calls.front(), "StartDoc Endergebnis");
   EXPECT_EQ(c.pages, 1);
   EXPECT_EQ(c.calls.back(), "EndDoc");
-  struct T { int x, y; std::string text; const char* font; int align; };
-  const std::vector<T> expected = {
+  const std::vector<testing::ExpectedText> expected = {
       {2500, 300, "EV Schönau", "100.Arial", kAlignCenter},
       {2500, 500, "Siegerliste", "100.Arial", kAlignCenter},
       {2500, 700, "Herbstturnier", "100.Arial", kAlignCenter},
@@ -155,11 +153,7 @@ TEST(FinalResult, TitleHeadsGreetingAndOfficials) {
       {3700, 6100, "Erika Muster", "80.Arial", kAlignCenter},
       {800, 6200, "(Wettkampfleiter)", "50.Arial", kAlignCenter},
       {3700, 6200, "(Schiedsrichter)", "50.Arial", kAlignCenter}};
-  for (const auto& e : expected) {
-    const auto found = c.TextsAt(1, e.x, e.y);
-    ASSERT_EQ(found.size(), 1u) << e.text;
-    EXPECT_EQ(found[0], (DrawnText{1, e.x, e.y, e.text, e.font, e.align}));
-  }
+  ExpectTextsOnPage(c, 1, expected);
   EXPECT_EQ(c.texts.size(), 5u + 6u + 8u * 6u + 1u + 5u);
   EXPECT_TRUE(c.lines.empty());
 }

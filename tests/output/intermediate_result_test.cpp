@@ -112,8 +112,7 @@ TEST(IntermediateResult, TitleHeadsAndRowValues) {
   RecordingCanvas c;
   PrintIntermediateResult(c, d, 11, "");
 
-  struct T { int x, y; std::string text; const char* font; int align; };
-  const std::vector<T> expected = {
+  const std::vector<testing::ExpectedText> expected = {
       {2500, 300, "Kreismeisterschaft Süd", "100.Arial", kAlignCenter},
       {2500, 550, "am 12.01.2008", "100.Arial", kAlignCenter},
       {2500, 800, "Zwischenergebnis nach 12. Runde", "100.Arial", kAlignCenter},
@@ -133,11 +132,7 @@ TEST(IntermediateResult, TitleHeadsAndRowValues) {
       {4100, 1400, "1.6429", "60.Arial", kAlignLeft},
       {2500, 2400, "Ergebnisse der 12. Runde", "100.Arial", kAlignCenter},
       {350, 3500, "", "60.Arial", kAlignLeft}};
-  for (const auto& e : expected) {
-    const auto found = c.TextsAt(1, e.x, e.y);
-    ASSERT_EQ(found.size(), 1u) << e.text;
-    EXPECT_EQ(found[0], (DrawnText{1, e.x, e.y, e.text, e.font, e.align}));
-  }
+  ExpectTextsOnPage(c, 1, expected);
   EXPECT_EQ(d.sortStartText[0], " 7");
   EXPECT_EQ(d.sortStartText[3], " 4");
   EXPECT_TRUE(c.lines.empty());

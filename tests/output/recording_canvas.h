@@ -2,6 +2,8 @@
 // font, alignment and pen they were drawn in.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -113,5 +115,29 @@ class RecordingCanvas : public WCanvas {
   int align_ = kAlignLeft;
   int pen_ = 0;
 };
+
+// Lines in a fixed order, to compare what was drawn regardless of its order.
+inline std::vector<DrawnLine> Sorted(std::vector<DrawnLine> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// A text as a layout should draw it.
+struct ExpectedText {
+  int x, y;
+  std::string text;
+  std::string font;
+  int align;
+};
+
+// Each expected text is the one text drawn at its point of the page, in its
+// font and alignment.
+inline void ExpectTextsOnPage(const RecordingCanvas& c, int page, const std::vector<ExpectedText>& expected) {
+  for (const ExpectedText& e : expected) {
+    const auto found = c.TextsAt(page, e.x, e.y);
+    ASSERT_EQ(found.size(), 1u) << e.text;
+    EXPECT_EQ(found[0], (DrawnText{page, e.x, e.y, e.text, e.font, e.align}));
+  }
+}
 
 }  // namespace pirol::testing

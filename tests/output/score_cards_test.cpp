@@ -16,6 +16,7 @@ namespace {
 using testing::DrawnLine;
 using testing::LayoutData;
 using testing::RecordingCanvas;
+using testing::Sorted;
 
 // A card as the page shows it: where it stands and what its heading says.
 struct CardSeen {
@@ -107,11 +108,6 @@ TEST(ScoreCards, CountsBeyondTheArraysPrintOnlyWhatTheArraysHold) {
   EXPECT_EQ(cards.front().round, "16");
   EXPECT_EQ(cards.back().round, "30");
   EXPECT_EQ(cards.back().lane, "15");
-}
-
-std::vector<DrawnLine> Sorted(std::vector<DrawnLine> v) {
-  std::sort(v.begin(), v.end());
-  return v;
 }
 
 TEST(ScoreCards, OneCardHasEveryTextAndLineInTheDefaultFontAndThickPen) {

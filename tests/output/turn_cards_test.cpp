@@ -16,6 +16,7 @@ namespace {
 using testing::DrawnLine;
 using testing::LayoutData;
 using testing::RecordingCanvas;
+using testing::Sorted;
 
 struct CardSeen {
   int page;
@@ -108,11 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
         JobCase{"NoTeams", 0, 3, Half::kAll, 1, {}},
         JobCase{"NegativeCounts", -4, -2, Half::kAll, 1, {}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-std::vector<DrawnLine> Sorted(std::vector<DrawnLine> v) {
-  std::sort(v.begin(), v.end());
-  return v;
-}
 
 TEST(TurnCards, OneCardHasTheGeometryFontsAndPens) {
   TournamentData d = LayoutData(1, 1, 3);
