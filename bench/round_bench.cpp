@@ -79,6 +79,18 @@ void Check(benchmark::State& state, const pirol::TournamentData& d) {
     state.SkipWithError("largest mode or its template not found");
 }
 
+// The computing steps of "ok" of a round, up to the rounds file's text.
+void ScoreRankAndWrite(pirol::TournamentData& d, pirol::LineBuffer& buffer) {
+  pirol::ScoreRound(d);
+  pirol::SumResults(d);
+  pirol::TotalsView totals = pirol::TotalsGridTexts(d);
+  pirol::RankTeams(d);
+  auto rows = pirol::StandingsGridTexts(d);
+  benchmark::DoNotOptimize(totals);
+  benchmark::DoNotOptimize(rows);
+  pirol::WriteRoundsText(d, buffer);
+}
+
 // What the results form does on "ok" of a round, without its grid.
 void BM_ConfirmRound(benchmark::State& state) {
   TheDrive();
@@ -87,14 +99,7 @@ void BM_ConfirmRound(benchmark::State& state) {
   pirol::LineBuffer buffer;
   std::size_t lines = 0;
   for (auto _ : state) {
-    pirol::ScoreRound(d);
-    pirol::SumResults(d);
-    pirol::TotalsView totals = pirol::TotalsGridTexts(d);
-    pirol::RankTeams(d);
-    auto rows = pirol::StandingsGridTexts(d);
-    benchmark::DoNotOptimize(totals);
-    benchmark::DoNotOptimize(rows);
-    pirol::WriteRoundsText(d, buffer);
+    ScoreRankAndWrite(d, buffer);
     lines = static_cast<std::size_t>(std::count(buffer.Text().begin(), buffer.Text().end(), '\n'));
     if (!pirol::SaveRoundsFile(buffer, kName)) state.SkipWithError("rounds file not written");
   }
@@ -109,14 +114,7 @@ void BM_ComputeOnly(benchmark::State& state) {
   Check(state, d);
   pirol::LineBuffer buffer;
   for (auto _ : state) {
-    pirol::ScoreRound(d);
-    pirol::SumResults(d);
-    pirol::TotalsView totals = pirol::TotalsGridTexts(d);
-    pirol::RankTeams(d);
-    auto rows = pirol::StandingsGridTexts(d);
-    benchmark::DoNotOptimize(totals);
-    benchmark::DoNotOptimize(rows);
-    pirol::WriteRoundsText(d, buffer);
+    ScoreRankAndWrite(d, buffer);
     benchmark::DoNotOptimize(buffer.Text().data());
   }
 }
