@@ -87,7 +87,11 @@ TEST_F(MenusThroughPopups, EndingFromAnOpenMenuTheToolbarOrTheCloseBoxIsSafe) {
     EXPECT_TRUE(TheApplication().QuitPending());
     EXPECT_EQ(form_->menu_1, nullptr);
     EXPECT_EQ(OpenPopup(), nullptr);
+    // Hidden at once; deleted once control is back in the event loop, not
+    // inside the key or click that chose the command (that aborted the
+    // program with a corrupted heap).
     EXPECT_TRUE(window.isNull() || window->isHidden());
+    EXPECT_TRUE(bar.isNull() || bar->isHidden());
     DrainPendingQuit();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());

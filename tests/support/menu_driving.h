@@ -24,22 +24,32 @@ inline QAction* ActionNamed(QWidget* owner, const QString& text) {
   return nullptr;
 }
 
-// Alt with the menu's letter opens it (from the focused widget of the active
-// window); the item's letter chooses.
+// Keys and clicks go to the window, as the platform delivers them: Qt then
+// goes on using the receiving widget after its handler has returned.
+inline void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QTest::keyClick(w->window()->windowHandle(), key, mods);
+}
+inline void Click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  QWidget* window = w->window();
+  QTest::mouseClick(window->windowHandle(), button, {}, w->mapTo(window, at));
+}
+
+// Alt with the menu's letter opens it (in the active window); the item's
+// letter chooses.
 inline void ChooseByKeys(Qt::Key menuLetter, Qt::Key itemLetter) {
-  QWidget* focus = QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr) << "no widget has the focus";
-  QTest::keyClick(focus, menuLetter, Qt::AltModifier);
+  QWidget* active = QApplication::activeWindow();
+  ASSERT_NE(active, nullptr) << "no active window";
+  PressKey(active, menuLetter, Qt::AltModifier);
   QMenu* popup = OpenPopup();
   ASSERT_NE(popup, nullptr) << "no menu opened";
-  QTest::keyClick(popup, itemLetter);
+  PressKey(popup, itemLetter);
 }
 
 // Opens a menu of the bar by a click on its title.
 inline QMenu* OpenByMouse(QMenuBar* bar, const QString& menuText) {
   QAction* title = ActionNamed(bar, menuText);
   if (!title) return nullptr;
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+  Click(bar, bar->actionGeometry(title).center());
   return OpenPopup();
 }
 
@@ -47,7 +57,7 @@ inline void ClickItem(QMenu* popup, const QString& itemText) {
   ASSERT_NE(popup, nullptr) << "no menu opened";
   QAction* item = ActionNamed(popup, itemText);
   ASSERT_NE(item, nullptr) << itemText.toStdString();
-  QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
+  Click(popup, popup->actionGeometry(item).center());
 }
 
 inline void ChooseByMouse(QMenuBar* bar, const QString& menuText, const QString& itemText) {
@@ -59,14 +69,14 @@ inline void ChooseByMouse(QMenuBar* bar, const QString& menuText, const QString&
 // A right click at a point of target, through its window as the platform
 // delivers it, then a click on the item of the context menu that opens.
 inline void ChooseFromContextMenu(QWidget* target, QPoint at, const QString& itemText) {
-  QWidget* window = target->window();
-  QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, target->mapTo(window, at));
+  Click(target, at, Qt::RightButton);
   ClickItem(OpenPopup(), itemText);
 }
 
 inline void ClickToolbarButton(QToolBar* bar, int index) {
   ASSERT_LT(index, bar->actions().size());
-  QTest::mouseClick(bar->widgetForAction(bar->actions().at(index)), Qt::LeftButton);
+  QWidget* button = bar->widgetForAction(bar->actions().at(index));
+  Click(button, button->rect().center());
 }
 
 }  // namespace pirol::testing

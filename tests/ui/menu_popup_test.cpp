@@ -98,7 +98,9 @@ TEST_F(MenuPopupTest, CommandThatClosesTheWindowIsSafeOnEveryRoad) {
     EXPECT_EQ(Logged(), c.log);
     EXPECT_FALSE(form.IsValid());
     EXPECT_EQ(OpenPopup(), nullptr);
-    // Hidden at once, deleted once the event that closed them is over.
+    // Hidden at once; deleted once control is back in the event loop, not
+    // inside the key or click that chose the command (that aborted the
+    // program with a corrupted heap).
     EXPECT_TRUE(window.isNull() || window->isHidden());
     EXPECT_TRUE(bar.isNull() || bar->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
