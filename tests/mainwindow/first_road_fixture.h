@@ -153,6 +153,7 @@ class FirstRoad : public ::testing::Test {
 
   ScriptedMessageBox& MessageBox() { return services_.messageBox; }
   ScriptedFileDialog& FileDialog() { return services_.fileDialog; }
+  ScriptedPrintDialog& PrintDialog() { return services_.printDialog; }
 
   // Set before SetUp runs to start without the data tree.
   bool installTree_ = true;
