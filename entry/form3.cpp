@@ -96,6 +96,9 @@ void Form3::Open() {
   SetText("Ergebnisse " + data.tournamentName);
   LoadTeamsFile(buf, data.tournamentName);
   ReadTeams(data, buf);
+  // A mode without a template keeps these: not the last tournament's.
+  data.roundCount = 0;
+  data.byesPerRound = 0;
   const std::string templateName = SelectModeTemplate(data);
   LoadModeTemplate(buf, templateName);
   ReadModeTemplate(data, buf);
