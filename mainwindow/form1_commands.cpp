@@ -6,8 +6,6 @@ namespace pirol {
 
 // Name check, show the final-result options.
 bool Form1::menu_Siegerliste_ausgeben_Click(WObject*, WEventData*) { return false; }
-// Name and abort checks, save, open the results form.
-bool Form1::menu_Ergebnisse_eingeben_und_aendern_Click(WObject*, WEventData*) { return false; }
 // Set the help file and show its contents.
 bool Form1::menu_Hilfe_Click(WObject*, WEventData*) { return false; }
 // Open the mode editor (its item is inactive).
