@@ -134,7 +134,8 @@ void ApplyNotAppeared(Form1& f) {
   MarkNotAppeared(f.data, *n - 1);
   const bool written = WriteTeamsFile(f);
   HideEntry(f, kNotAppeared);
-  if (written) WMessageBox::Warn("Information Nichtantreten", "Gewählte Mannschaft wurde gekennzeichnet: " + ClubName(f, *n - 1));
+  if (written)
+    WMessageBox::Warn("Information Nichtantreten", "Gewählte Mannschaft wurde gekennzeichnet: " + ClubName(f, *n - 1));
   f.specialEventMode = kNone;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/form3.h"
 #include "output/final_result.h"
 #include "output/result_text.h"
 #include "tests/mainwindow/first_road_fixture.h"
@@ -26,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kName[] = "Stadtmeisterschaft";
-constexpr int kIntermediate = 1011;
+constexpr int kIntermediate = 1011, kResults = 1014;
 constexpr int kNotAppeared = 1018, kDisqualification = 1019, kAbort = 1020, kDeduction = 1021;
 
 const char* const kClubs[] = {"ESV Aying",   "EC Mühldorf", "TSV Peiting", "SC Riessersee", "EV Füssen",
@@ -624,13 +625,70 @@ TEST_F(SpecialEvents, AnAbortLastsUntilTheTournamentIsOpenedAgain) {
   Menu(kAbort);
   Retype(form->textb_abbruch, "5");
   Click(form->cb_ok_Bes);
-  // The abort wins over the marker.
+  // The abort wins over the marker, and no further results are taken.
   EXPECT_EQ(form->SpecialEventNote(), "Turnier 5 Runden abgebrochen!");
+  MessageBox().Expect("Info Turnierabbruch",
+                      "Es wurde ein Turnierabbruch eingegeben, Sie können keine weiteren Ergebniseingaben machen");
+  Menu(kResults);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_FALSE(form->form3->IsValid());
+
   MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::No);
   FileDialog().Expect(false, TournamentFilePath(kName));
   Menu(kOpen);
   EXPECT_EQ(form->tournamentAborted, 0);
   EXPECT_EQ(form->SpecialEventNote(), "EC Mühldorf  nicht angetreten!");
+  Menu(kResults);
+  EXPECT_TRUE(form->form3->IsValid());
+}
+
+// Round 1 of the 7-team template: 7-2, 3-6, 5-4 on lanes 1 to 3, team 1 sits out.
+TEST_F(SpecialEvents, TheResultsFormFillsInWalkoversForMarkedTeamsAndScoresThem) {
+  Prepare(Played(7, 1, 0));
+  ASSERT_EQ(tournament_.d.teamA[0][0], 7);
+  ASSERT_EQ(tournament_.d.teamB[2][0], 4);
+  MessageBox().Expect("Information Nichtantreten", "Gewählte Mannschaft wurde gekennzeichnet: FC Kreuth n_a");
+  MarkNotAppearedByWindow("7");
+  MessageBox().Expect("Information Disqualifikation",
+                      "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: SC Riessersee d_q");
+  Menu(kDisqualification);
+  Retype(form->textb_disk, "4");
+  Click(form->cb_ok_Bes);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+
+  Menu(kResults);
+  Form3* results = form->form3;
+  ASSERT_TRUE(results->IsValid());
+  const auto rows = results->LaneRows();
+  const auto lane = [&](int l) {
+    return std::vector<std::string>{rows[l].labelA->GetText(), rows[l].labelB->GetText(), rows[l].boxA->GetText(),
+                                    rows[l].boxB->GetText()};
+  };
+  EXPECT_EQ(lane(0), (std::vector<std::string>{"FC Kreuth n_a", "EC Mühldorf", "0", "100"}));
+  EXPECT_EQ(lane(2), (std::vector<std::string>{"EV Füssen", "SC Riessersee d_q", "100", "0"}));
+  // The unmarked lane shows what was played.
+  EXPECT_EQ(lane(1)[2], Format("%2d", tournament_.d.laneResultA[1][0]));
+
+  MessageBox()
+      .Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", MessageAnswer::No)
+      .Expect("Nächste Runde", "Wollen Sie die nächste Runde eingeben", MessageAnswer::No);
+  Click(results->cb_ok_Ergebnisse);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  const std::vector<std::string> rounds = RoundsFile();
+  ASSERT_EQ(rounds.size(), 7u * 27u);
+  const std::vector<std::string> lanes(rounds.begin(), rounds.begin() + 6);
+  EXPECT_EQ(lanes[0], " 0");
+  EXPECT_EQ(lanes[1], "100");
+  EXPECT_EQ(lanes[4], "100");
+  EXPECT_EQ(lanes[5], " 0");
+  // Walkovers: 2 game points for the side with 100, 0:0 stock points for both.
+  const auto team = [&](int t) {
+    return std::vector<std::string>(rounds.begin() + 6 + 3 * (t - 1), rounds.begin() + 9 + 3 * (t - 1));
+  };
+  EXPECT_EQ(team(7), (std::vector<std::string>{" 0", " 0", " 0"}));
+  EXPECT_EQ(team(2), (std::vector<std::string>{" 2", " 0", " 0"}));
+  EXPECT_EQ(team(5), (std::vector<std::string>{" 2", " 0", " 0"}));
+  EXPECT_EQ(team(4), (std::vector<std::string>{" 0", " 0", " 0"}));
 }
 
 TEST_F(SpecialEvents, DeductionsOfOneTeamAddUp) {
