@@ -111,8 +111,6 @@ bool WriteTeamsFile(Form1& f) {
   return SaveTeamsFile(buf, tournamentName);
 }
 
-// The schedule comes with the teams: a disqualification and an abort work
-// on the games of each round.
 void ReadRoundsFile(Form1& f) {
   LineBuffer& buf = f.Richtextbox_Haupt_Modus->Buffer();
   LoadRoundsFile(buf, tournamentName);
@@ -139,6 +137,8 @@ void ApplyNotAppeared(Form1& f) {
   f.specialEventMode = kNone;
 }
 
+// A disqualification and an abort read the schedule with the teams: they
+// work on the games and byes of each round.
 void ApplyDisqualification(Form1& f) {
   f.ReloadTeamsAndSchedule();
   const std::optional<int> e = StartNumber(f, f.textb_disk);
