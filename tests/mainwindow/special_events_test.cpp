@@ -533,6 +533,7 @@ TEST_F(SpecialEvents, DisqualificationOfTeam4RewritesItsGamesInEveryRound) {
   const std::vector<std::string> before = RoundsLines(tournament_), after = RoundsFile();
   for (int l = 0; l < 2 * expected.Lanes(); ++l) EXPECT_EQ(after[l], before[l]);
 
+  EXPECT_EQ(MessageBox().Shown().back().icon, MessageIcon::Exclamation);
   tournament_ = expected;
   std::vector<std::string> clubs = clubs_;
   clubs[3] += " d_q";
@@ -606,6 +607,7 @@ TEST_F(SpecialEvents, AbortClearsTheCancelledRoundsInTheRoundsFile) {
     Retype(form->textb_abbruch, std::to_string(c.m));
     Click(form->cb_ok_Bes);
     EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_EQ(MessageBox().Shown().back().icon, MessageIcon::Exclamation);
     EXPECT_EQ(RoundsFile(), RoundsLines(expected));
     EXPECT_EQ(TeamsFile(), teamsBefore);
     EXPECT_EQ(form->tournamentAborted, 1);
@@ -714,6 +716,7 @@ TEST_F(SpecialEvents, DeductionsOfOneTeamAddUp) {
     EXPECT_EQ(Shown(), std::set<std::string>());
     EXPECT_EQ(form->specialEventMode, 0);
   }
+  EXPECT_EQ(MessageBox().Shown().back().icon, MessageIcon::Exclamation);
   std::vector<std::string> clubs = clubs_;
   clubs[4] += " abz_14";
   ExpectOutputs(clubs, "EV Füssen  erhielt 14 Punkt(e)!");
