@@ -635,7 +635,11 @@ TEST_F(SpecialEvents, AnAbortLastsUntilTheTournamentIsOpenedAgain) {
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_FALSE(form->form3->IsValid());
 
+  // A new tournament ends it; so does opening this one again.
   MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::No);
+  Menu(kNew);
+  EXPECT_EQ(form->tournamentAborted, 0);
+  form->tournamentAborted = 1;
   FileDialog().Expect(false, TournamentFilePath(kName));
   Menu(kOpen);
   EXPECT_EQ(form->tournamentAborted, 0);
