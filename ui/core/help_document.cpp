@@ -30,6 +30,12 @@ std::optional<Tag> NextTag(const std::string& html, std::size_t from) {
       at = close + 3;
       continue;
     }
+    // "<" before anything but a name, "/" or "!" is text, as in "a < b".
+    const char next = at + 1 < html.size() ? html[at + 1] : '\0';
+    if (!std::isalpha(static_cast<unsigned char>(next)) && next != '/' && next != '!') {
+      ++at;
+      continue;
+    }
     const std::size_t close = html.find('>', at + 1);
     if (close == std::string::npos) return std::nullopt;
     Tag tag;
