@@ -1,9 +1,11 @@
 #include "ui/help_viewer.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
@@ -181,6 +183,17 @@ void HelpViewer::Render() {
 
 void HelpViewer::Present() {
   if (!window_) return;
+  if (!placed_) {
+    // First shown at the right of the screen, clear of the header panel and
+    // the panels that sit at the left of the main window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect free = screen->availableGeometry();
+      const QSize size = window_->size().boundedTo(free.size() - QSize(40, 80));
+      window_->resize(size);
+      window_->move(free.right() - size.width() - 40, free.top() + 60);
+    }
+    placed_ = true;
+  }
   if (window_->isMinimized()) window_->showNormal();
   window_->show();
   window_->raise();

@@ -59,6 +59,7 @@ class HelpViewer : public HelpService {
   std::optional<HelpDocument> document_;
   std::vector<std::string> history_;
   std::size_t position_ = 0;  // index into history_
+  bool placed_ = false;
   QPointer<QWidget> window_;
   QPointer<QTextBrowser> browser_;
   QPointer<QAbstractButton> contents_, back_, forward_;
