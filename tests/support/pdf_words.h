@@ -43,9 +43,12 @@ inline std::vector<PdfWord> PdfWords(const std::string& pdf) {
   return words;
 }
 
-// "page 2: 'Verein' over '12'" for each pair of words of a page whose boxes
-// share more than slack points in both directions.
-inline std::vector<std::string> OverlappingWords(const std::vector<PdfWord>& words, double slack = 0.5) {
+// "page 2: 'Verein' over '12'" for each pair of words of a page that lie on
+// each other. A box runs from the font's ascent to its descent, so lines set
+// closer than their boxes (the officials 100 dots above their roles) share a
+// strip of accent and descender space; only a share of more than a third of
+// the lower box's height counts as one word over another.
+inline std::vector<std::string> OverlappingWords(const std::vector<PdfWord>& words) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < words.size(); ++i)
     for (std::size_t j = i + 1; j < words.size(); ++j) {
@@ -54,7 +57,8 @@ inline std::vector<std::string> OverlappingWords(const std::vector<PdfWord>& wor
       if (a.page != b.page) continue;
       const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
       const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-      if (dx > slack && dy > slack)
+      const double lower = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+      if (dx > 0.5 && dy > std::max(0.5, lower / 3))
         out.push_back("page " + std::to_string(a.page) + ": '" + a.text + "' over '" + b.text + "'");
     }
   return out;
