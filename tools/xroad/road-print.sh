@@ -35,11 +35,12 @@ xr_start
 
 # Datei > Turnier Öffnen: the open dialog starts in the tournaments folder.
 xr_key alt+d f
-dialog=$(xr_wait_window '.' 10)
-sleep 0.5
+dialog=$(xr_wait_window '^Öffnen$' 10) || xr_fail "no open dialog"
+xr_focus "$dialog"
 xr_type "$name.rtf"
 xr_key Return
-sleep 1
+xr_no_window '^Öffnen$' 10
+xr_wait_window "^$name\$" 10 >/dev/null || xr_fail "the tournament did not open"
 xr_focus "$XR_MAIN"
 
 # Prints through the print dialog into FILE: the PDF printer is the only one
@@ -91,6 +92,8 @@ xr_key space
 box=$(xr_wait_window '^Drucken$' 10) || xr_fail "no print question"
 xr_focus "$box"
 xr_key Return
+# The print dialog that follows has the question's caption.
+sleep 1
 print_to "$out/zwischenergebnis.pdf"
 expect_pdf "$out/zwischenergebnis.pdf" 1 "Zwischenergebnis nach 1. Runde" "Ergebnisse der 1. Runde" "$name" "13"
 
