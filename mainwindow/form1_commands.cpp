@@ -6,8 +6,6 @@ namespace pirol {
 
 // Name check, show the final-result options.
 bool Form1::menu_Siegerliste_ausgeben_Click(WObject*, WEventData*) { return false; }
-// Name and abort checks, save, open the results form.
-bool Form1::menu_Ergebnisse_eingeben_und_aendern_Click(WObject*, WEventData*) { return false; }
 // Show the not-appeared panel.
 bool Form1::menu_Nichtantreten_einer_Mannschaft_Click(WObject*, WEventData*) { return false; }
 // Show the disqualification panel.
