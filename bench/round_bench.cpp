@@ -4,7 +4,6 @@
 // (header copy, teams, template, rounds, sums, totals) against reading the
 // same files' bytes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/private_folder.h"
 #include "tournament/data_files.h"
 #include "tournament/mode_table.h"
 #include "tournament/schedule.h"
@@ -31,24 +31,16 @@ namespace fs = std::filesystem;
 
 const std::string kName = "Bank";
 
-// A private drive C: with the rounds folder and the largest mode's template.
+// A private drive C: with the largest mode's template, removed however the
+// program ends.
 struct Drive {
   Drive() {
-    root = fs::temp_directory_path() / ("pirol_round_bench_" + std::to_string(::getpid()));
-    fs::create_directories(root / "Pirol_07" / "Turniere" / "Runden");
-    fs::create_directories(root / "Pirol_07" / "Turniere" / "Mannschaften");
-    fs::create_directories(root / "Pirol_07" / "Modi");
     const fs::path installed = fs::path(__FILE__).parent_path().parent_path() / "installation" / "Pirol_07" / "Modi";
     for (const auto& entry : fs::directory_iterator(installed))
-      fs::copy_file(entry.path(), root / "Pirol_07" / "Modi" / entry.path().filename(),
+      fs::copy_file(entry.path(), drive.Path() / "Pirol_07" / "Modi" / entry.path().filename(),
                     fs::copy_options::overwrite_existing);
-    ::setenv("PIROL_DRIVE_C", root.c_str(), 1);
   }
-  ~Drive() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  fs::path root;
+  pirol::bench::PrivateDriveC drive;
 };
 
 pirol::TournamentData LargestTournament() {
@@ -75,6 +67,7 @@ pirol::TournamentData LargestTournament() {
   return d;
 }
 
+// Made before the first benchmark runs, removed at exit or on a fatal signal.
 Drive& TheDrive() {
   static Drive drive;
   return drive;
@@ -97,19 +90,26 @@ void ScoreRankAndWrite(pirol::TournamentData& d, pirol::LineBuffer& buffer) {
   pirol::WriteRoundsText(d, buffer);
 }
 
+// Every benchmark here reports the same counters, the lines and the bytes of
+// the rounds file it made: the CSV output has one set of columns.
+void ReportFile(benchmark::State& state, const std::string& text) {
+  state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+  state.counters["bytes"] = static_cast<double>(pirol::rtf::WriteDocument(text).size());
+}
+
 // What the results form does on "ok" of a round, without its grid.
 void BM_ConfirmRound(benchmark::State& state) {
   TheDrive();
   pirol::TournamentData d = LargestTournament();
   Check(state, d);
   pirol::LineBuffer buffer;
-  std::size_t lines = 0;
   for (auto _ : state) {
     ScoreRankAndWrite(d, buffer);
-    lines = static_cast<std::size_t>(std::count(buffer.Text().begin(), buffer.Text().end(), '\n'));
     if (!pirol::SaveRoundsFile(buffer, kName)) state.SkipWithError("rounds file not written");
   }
-  state.counters["lines"] = static_cast<double>(lines);
+  pirol::LineBuffer saved;
+  pirol::LoadRoundsFile(saved, kName);
+  ReportFile(state, saved.Text());
 }
 BENCHMARK(BM_ConfirmRound)->Unit(benchmark::kMicrosecond);
 
@@ -123,6 +123,7 @@ void BM_ComputeOnly(benchmark::State& state) {
     ScoreRankAndWrite(d, buffer);
     benchmark::DoNotOptimize(buffer.Text().data());
   }
+  ReportFile(state, buffer.Text());
 }
 BENCHMARK(BM_ComputeOnly)->Unit(benchmark::kMicrosecond);
 
@@ -140,6 +141,7 @@ void BM_SaveSameText(benchmark::State& state) {
     buffer.SetText(text);
     if (!buffer.SaveToFile(path)) state.SkipWithError("rounds file not written");
   }
+  ReportFile(state, text);
 }
 BENCHMARK(BM_SaveSameText)->Unit(benchmark::kMicrosecond);
 
@@ -154,7 +156,7 @@ void BM_WriteSameBytes(benchmark::State& state) {
   const std::string host = pirol::HostPath(pirol::RoundsFilePath(kName));
   for (auto _ : state)
     if (!pirol::WriteFileAtomically(host, bytes)) state.SkipWithError("bytes not written");
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+  ReportFile(state, prepared.Text());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMicrosecond);
