@@ -2,6 +2,9 @@
 // they lead to. Until then each reports its event as not handled.
 #include "mainwindow/form1.h"
 
+#include "editors/form2.h"
+#include "editors/form5.h"
+
 namespace pirol {
 
 // Name check, show the final-result options.
@@ -18,10 +21,15 @@ bool Form1::menu_Turnierabbruch_Click(WObject*, WEventData*) { return false; }
 bool Form1::menu_Nachtraeglicher_Punkteabzug_Click(WObject*, WEventData*) { return false; }
 // Set the help file and show its contents.
 bool Form1::menu_Hilfe_Click(WObject*, WEventData*) { return false; }
-// Open the mode editor (its item is inactive).
-bool Form1::menu_Modus_entwickeln_Click(WObject*, WEventData*) { return false; }
-// Open the template editor (its item is inactive).
-bool Form1::menu_Vorlage_entwickeln_Click(WObject*, WEventData*) { return false; }
+// The editors' items are inactive; an open editor stays as it is.
+bool Form1::menu_Modus_entwickeln_Click(WObject*, WEventData*) {
+  if (form2) form2->CreateWindowFromResource(this);
+  return false;
+}
+bool Form1::menu_Vorlage_entwickeln_Click(WObject*, WEventData*) {
+  if (form5) form5->CreateWindowFromResource(this);
+  return false;
+}
 // Context help of its controls.
 bool Form1::popup_speichern_Help(WObject*, WEventData*) { return false; }
 // Context help of its controls.
