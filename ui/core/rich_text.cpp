@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "ui/core/rtf.h"
@@ -78,6 +79,7 @@ class RichReader {
     if (doc_.substr(start, 5) != "{\\rtf") return r;
     Tokenizer tk(doc_, start);
     tk_ = &tk;
+    SelectCodePage(1252);
     int depth = 0;
     bool star = false;
     bool rootClosed = false;
@@ -85,6 +87,7 @@ class RichReader {
     for (;;) {
       const Token t = tk.Next();
       if (t.type == TokenType::kEnd) break;
+      if (t.type != TokenType::kText && t.type != TokenType::kHexByte) FlushBytes();
       if (star && t.type != TokenType::kControlWord) {
         star = false;
         state_.dest = Destination::kSkip;
@@ -95,6 +98,7 @@ class RichReader {
           ++depth;
           break;
         case TokenType::kGroupClose:
+          FlushSurrogate();
           if (state_.dest == Destination::kFontTable) EndFontName();
           if (--depth <= 0) {
             rootClosed = true;
@@ -106,7 +110,8 @@ class RichReader {
         case TokenType::kControlWord:
           if (star) {
             star = false;
-            if (t.text != "ud") {
+            // \ud holds the text of \upr; nested table properties hold cells.
+            if (t.text != "ud" && t.text != "nesttableprops") {
               state_.dest = Destination::kSkip;
               break;
             }
@@ -128,8 +133,11 @@ class RichReader {
       }
       if (rootClosed) break;
     }
+    FlushBytes();
+    FlushSurrogate();
     // The mark that ends the last paragraph opens none.
-    if (sawPar_ && !doc.paragraphs.empty() && doc.paragraphs.back().runs.empty()) doc.paragraphs.pop_back();
+    if (sawPar_ && lastBreakWasPar_ && !doc.paragraphs.empty() && doc.paragraphs.back().runs.empty())
+      doc.paragraphs.pop_back();
     r.complete = rootClosed && !tk.Truncated();
     r.document = std::move(doc);
     r.formatted = true;
@@ -177,8 +185,11 @@ class RichReader {
     doc.paragraphs.back().align = state_.align;
   }
 
-  void Paragraph() {
+  // par: a paragraph mark, which a reader drops at the very end; a line or
+  // page break is no such mark.
+  void Paragraph(bool par = true) {
     if (!Body()) return;
+    lastBreakWasPar_ = par;
     OpenParagraph();
     doc.paragraphs.back().align = state_.align;
     paragraphClosed_ = true;
@@ -206,9 +217,35 @@ class RichReader {
         if (c == ';') EndColor();
       return;
     }
+    if (Body()) pending_.append(bytes);
+  }
+
+  // Bytes of the document's code page, decoded together: a character of a
+  // multi-byte code page may come in several escapes.
+  void FlushBytes() {
+    if (pending_.empty()) return;
+    FlushSurrogate();
     std::string utf8;
-    for (char c : bytes) AppendUtf8(utf8, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    codePage_->Append(pending_, utf8);
+    pending_.clear();
     Emit(utf8);
+  }
+
+  void FlushSurrogate() {
+    if (highSurrogate_ == 0) return;
+    highSurrogate_ = 0;
+    EmitCodePoint(0xFFFD);
+  }
+
+  void SelectCodePage(std::int32_t number) {
+    auto it = codePages_.find(number);
+    if (it == codePages_.end()) {
+      // A flood of code pages is read as 1252, as the text reader reads it.
+      if (codePages_.size() >= 8) number = 1252;
+      it = codePages_.find(number);
+      if (it == codePages_.end()) it = codePages_.emplace(number, std::make_unique<CodePageDecoder>(number)).first;
+    }
+    codePage_ = it->second.get();
   }
 
   void Byte(unsigned char b) {
@@ -216,7 +253,7 @@ class RichReader {
       AppendUtf8(fontName_, Cp1252ToCodePoint(b));
       return;
     }
-    EmitCodePoint(Cp1252ToCodePoint(b));
+    if (Body()) pending_ += static_cast<char>(b);
   }
 
   void EndFontName() {
@@ -268,9 +305,11 @@ class RichReader {
     else if (IsSkipped(w)) state_.dest = Destination::kSkip;
     else if (w == "upr") state_.upr = true;
     else if (w == "ud") state_.upr = false;
+    else if (w == "ansicpg") { if (t.hasParam) SelectCodePage(t.param); }
     else if (w == "deff") defaultFont_ = t.hasParam ? t.param : 0;
     else if (w == "uc") { if (t.hasParam && t.param >= 0) state_.uc = t.param; }
-    else if (w == "par" || w == "sect" || w == "line" || w == "page") Paragraph();
+    else if (w == "par" || w == "sect") Paragraph();
+    else if (w == "line" || w == "page") Paragraph(false);
     else if (w == "row" || w == "nestrow") {
       if (lastWasCell_ && Body() && !doc.paragraphs.empty() && !paragraphClosed_) DropTrailingTab();
       Paragraph();
@@ -357,8 +396,12 @@ class RichReader {
   RichDocument doc;
   bool paragraphClosed_ = false;
   bool sawPar_ = false;
+  bool lastBreakWasPar_ = false;
   bool lastWasCell_ = false;
   char32_t highSurrogate_ = 0;
+  std::string pending_;
+  std::map<std::int32_t, std::unique_ptr<CodePageDecoder>> codePages_;
+  CodePageDecoder* codePage_ = nullptr;
   std::map<int, std::string> fonts_;
   int defaultFont_ = 0;
   int fontNumber_ = -1;
@@ -377,9 +420,9 @@ void AppendEscaped(std::string& out, std::string_view text) {
       out += static_cast<char>(cp);
     } else if (cp == '\t') {
       out += "\\tab ";
-    } else if (cp < 0x20) {
-      // No control character belongs into a run.
-    } else if (cp < 0x80) {
+    } else if (cp == '\r' || cp == '\n' || cp == 0) {
+      // No line break belongs into a run; readers drop these.
+    } else if (cp >= 0x20 && cp < 0x80) {
       out += static_cast<char>(cp);
     } else if (const int b = CodePointToCp1252(cp); b >= 0) {
       out += Format("\\'%02x", b);
