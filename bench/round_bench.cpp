@@ -1,13 +1,17 @@
 // Confirming one round of the largest mode (15 teams, 7 lanes, return round:
 // 30 rounds, 1,770 lines in the rounds file) without a window, against the
-// cost of writing the file's bytes alone.
+// cost of writing the file's bytes alone; and the results form's opening
+// (header copy, teams, template, rounds, sums, totals) against reading the
+// same files' bytes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tournament/data_files.h"
 #include "tournament/mode_table.h"
@@ -19,6 +23,7 @@
 #include "ui/core/line_buffer.h"
 #include "ui/core/paths.h"
 #include "ui/core/rtf.h"
+#include "ui/core/text.h"
 
 namespace {
 
@@ -31,6 +36,7 @@ struct Drive {
   Drive() {
     root = fs::temp_directory_path() / ("pirol_round_bench_" + std::to_string(::getpid()));
     fs::create_directories(root / "Pirol_07" / "Turniere" / "Runden");
+    fs::create_directories(root / "Pirol_07" / "Turniere" / "Mannschaften");
     fs::create_directories(root / "Pirol_07" / "Modi");
     const fs::path installed = fs::path(__FILE__).parent_path().parent_path() / "installation" / "Pirol_07" / "Modi";
     for (const auto& entry : fs::directory_iterator(installed))
@@ -152,6 +158,89 @@ void BM_WriteSameBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMicrosecond);
+
+// The files as the main window and the confirmations of every round left
+// them: header and its copy, teams with members, all 30 rounds played.
+void WriteOpeningFiles(benchmark::State& state) {
+  TheDrive();
+  static bool written = false;
+  if (written) return;
+  pirol::TournamentData d = LargestTournament();
+  for (int t = 0; t < d.teamCount; ++t) {
+    d.member1[t] = "Kapitän " + std::to_string(t + 1);
+    d.member2[t] = "Müller";
+    d.member3[t] = "Schößler";
+  }
+  d.tournamentDate = "12.01.2027";
+  d.organisingClub = "EC Bergkirchen";
+  pirol::LineBuffer buffer;
+  pirol::WriteTournamentHeader(d, kName, buffer);
+  bool ok = pirol::SaveTournamentFile(buffer, kName);
+  pirol::WriteTeamsText(d, buffer);
+  ok = pirol::SaveTeamsFile(buffer, kName) && ok;
+  for (d.lastRound = 0; d.lastRound < d.roundCount; ++d.lastRound) pirol::ScoreRound(d);
+  pirol::WriteRoundsText(d, buffer);
+  ok = pirol::SaveRoundsFile(buffer, kName) && ok;
+  if (!ok) state.SkipWithError("files of the opening not written");
+  written = true;
+}
+
+// The host paths of the four files the opening reads.
+std::vector<std::string> OpeningFiles() {
+  pirol::TournamentData d;
+  d.teamCount = 15;
+  d.returnRound = 1;
+  return {pirol::HostPath(pirol::kScratchHeaderPath), pirol::HostPath(pirol::TeamsFilePath(kName)),
+          pirol::HostPath(pirol::ModeTemplatePath(pirol::SelectModeTemplate(d))),
+          pirol::HostPath(pirol::RoundsFilePath(kName))};
+}
+
+// What the results form computes when it opens, without its window.
+void BM_OpenFiles(benchmark::State& state) {
+  WriteOpeningFiles(state);
+  pirol::LineBuffer buffer;
+  pirol::TournamentData d;
+  std::vector<std::string> roundList;
+  for (auto _ : state) {
+    pirol::ResetResults(d);
+    pirol::LoadScratchFile(buffer);
+    d.teamCount = pirol::TextToInt(buffer.GetLine(0));
+    d.lastRound = 0;
+    d.tournamentName = buffer.GetLine(5);
+    pirol::ReadTournamentHeader(d, buffer);
+    pirol::LoadTeamsFile(buffer, d.tournamentName);
+    pirol::ReadTeams(d, buffer);
+    pirol::LoadModeTemplate(buffer, pirol::SelectModeTemplate(d));
+    pirol::ReadModeTemplate(d, buffer);
+    roundList.clear();
+    for (int n = 1; n <= d.roundCount; ++n) roundList.push_back("Runde" + pirol::FormatInt2(n));
+    pirol::LoadRoundsFile(buffer, d.tournamentName);
+    pirol::ParseRounds(d, buffer);
+    pirol::SumResults(d);
+    pirol::TotalsView totals = pirol::TotalsGridTexts(d);
+    benchmark::DoNotOptimize(totals);
+  }
+  if (d.roundCount != 30 || d.clubName[14].empty() || d.gamePoints[0][29] + d.gamePoints[1][29] == 0)
+    state.SkipWithError("opening read less than was written");
+}
+BENCHMARK(BM_OpenFiles)->Unit(benchmark::kMicrosecond);
+
+// The same four files' bytes alone.
+void BM_ReadSameBytes(benchmark::State& state) {
+  WriteOpeningFiles(state);
+  const std::vector<std::string> paths = OpeningFiles();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const std::string& p : paths) {
+      const std::optional<std::string> content = pirol::ReadWholeFile(p);
+      if (!content) state.SkipWithError("file not read");
+      else bytes += content->size();
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,8 +4,6 @@
 
 namespace pirol {
 
-// Name check, show the final-result options.
-bool Form1::menu_Siegerliste_ausgeben_Click(WObject*, WEventData*) { return false; }
 // Show the not-appeared panel.
 bool Form1::menu_Nichtantreten_einer_Mannschaft_Click(WObject*, WEventData*) { return false; }
 // Show the disqualification panel.
@@ -60,28 +58,6 @@ bool Form1::popup_Disquali_Help(WObject*, WEventData*) { return false; }
 bool Form1::popup_Abbruch_Help(WObject*, WEventData*) { return false; }
 // Context help of its controls.
 bool Form1::popup_Abzug_Help(WObject*, WEventData*) { return false; }
-// Final-result option: members printed.
-bool Form1::checkbox_mannen_ja_Click(WObject*, WEventData*) { return false; }
-// Final-result option: members not printed.
-bool Form1::checkbox_mannen_nein_Click(WObject*, WEventData*) { return false; }
-// Final-result option: promotion line.
-bool Form1::checkbox_aufsteiger_ja_Click(WObject*, WEventData*) { return false; }
-// Final-result option: no promotion line.
-bool Form1::checkbox_aufsteiger_nein_Click(WObject*, WEventData*) { return false; }
-// Final-result option: relegation line.
-bool Form1::checkbox_absteiger_ja_Click(WObject*, WEventData*) { return false; }
-// Final-result option: no relegation line.
-bool Form1::checkbox_absteiger_nein_Click(WObject*, WEventData*) { return false; }
-// Standings over all rounds, the result text, the output choice.
-bool Form1::cb_ok_Ausdruck_Click(WObject*, WEventData*) { return false; }
-// Output choice: printer.
-bool Form1::optb_ohne_Click(WObject*, WEventData*) { return false; }
-// Output choice: clipboard for a word processor.
-bool Form1::optb_word_Click(WObject*, WEventData*) { return false; }
-// Output choice: editor (disabled).
-bool Form1::optb_editor_Click(WObject*, WEventData*) { return false; }
-// Run the chosen output.
-bool Form1::cb_drucken_Click(WObject*, WEventData*) { return false; }
 // Not appeared: enter the teams anew.
 bool Form1::checkb_n_a_neu_Click(WObject*, WEventData*) { return false; }
 // Not appeared: mark every game.
