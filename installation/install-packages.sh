@@ -4,8 +4,9 @@
 # "xroad" for the roads under a real X server, "fuzz" for the RTF fuzzer.
 set -euo pipefail
 build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-            libbenchmark-dev fonts-liberation2 poppler-utils)
-run_pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+            libbenchmark-dev fonts-liberation2 poppler-utils qt6-translations-l10n)
+# qt6-translations-l10n: the toolkit's own buttons and dialogs in German.
+run_pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
 peer_pkgs=(libreoffice-writer-nogui)
 # The roads driven under a real X server: server, window manager, keys and clicks, clipboard.
 xroad_pkgs=(xvfb openbox xdotool xclip x11-utils x11-xkb-utils imagemagick poppler-utils)

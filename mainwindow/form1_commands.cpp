@@ -4,8 +4,6 @@
 
 namespace pirol {
 
-// Name and abort checks, save, open the results form.
-bool Form1::menu_Ergebnisse_eingeben_und_aendern_Click(WObject*, WEventData*) { return false; }
 // Show the not-appeared panel.
 bool Form1::menu_Nichtantreten_einer_Mannschaft_Click(WObject*, WEventData*) { return false; }
 // Show the disqualification panel.

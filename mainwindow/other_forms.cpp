@@ -3,17 +3,18 @@
 // until then the main window holds no object of it.
 #include "mainwindow/form1_base.h"
 
+#include "entry/form3.h"
 #include "entry/form4.h"
 
 namespace pirol {
 
 Form2* NewForm2() { return nullptr; }
-Form3* NewForm3() { return nullptr; }
+Form3* NewForm3() { return new Form3; }
 Form4* NewForm4() { return new Form4; }
 Form5* NewForm5() { return nullptr; }
 
 void DeleteForm(Form2*) {}
-void DeleteForm(Form3*) {}
+void DeleteForm(Form3* form) { delete form; }
 void DeleteForm(Form4* form) { delete form; }
 void DeleteForm(Form5*) {}
 

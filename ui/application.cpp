@@ -1,6 +1,8 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "ui/core/dialogs.h"
 #include "ui/qt_services.h"
@@ -28,6 +30,23 @@ void EnsureQtApplication(int argc, char** argv) {
   // Never deleted: form objects that outlive main may still own windows.
   auto* app = new QApplication(qtArgc, qtArgv);
   app->setQuitOnLastWindowClosed(false);
+  InstallGermanTranslations();
+}
+
+bool InstallGermanTranslations() {
+  static QTranslator* translator = nullptr;
+  if (translator || !QCoreApplication::instance()) return translator != nullptr;
+  // The program speaks German whatever the machine's locale: the toolkit's
+  // own buttons and dialogs too.
+  auto* t = new QTranslator(QCoreApplication::instance());
+  const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!t->load(QStringLiteral("qtbase_de"), dir)) {
+    delete t;
+    return false;
+  }
+  QCoreApplication::installTranslator(t);
+  translator = t;
+  return true;
 }
 
 WApplication::WApplication() { CurrentApp() = this; }

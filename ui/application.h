@@ -44,4 +44,8 @@ class WExeApplication : public WApplication {
 // Makes the Qt application when none exists (tests call it too).
 void EnsureQtApplication(int argc = 0, char** argv = nullptr);
 
+// Qt's German texts for its standard buttons and dialogs, loaded once with
+// the Qt application; false when the translation file is not installed.
+bool InstallGermanTranslations();
+
 }  // namespace pirol

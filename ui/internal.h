@@ -41,4 +41,10 @@ WForm* FormOfWidget(QWidget* widget);
 // Installs the application-wide filter for accelerator keys and Escape.
 void InstallKeyFilter();
 
+// Hides a widget of the library and deletes it once control is back in the
+// event loop: the command that lets go of it may run inside one of the
+// widget's own events (a menu's key press, a button's click), and Qt goes on
+// using the widget after the handler returns.
+void DisposeLater(QWidget* widget);
+
 }  // namespace pirol

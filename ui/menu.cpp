@@ -8,6 +8,7 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/internal.h"
 
 namespace pirol {
 
@@ -107,7 +108,8 @@ void WMenuObject::BuildChildren(const std::vector<MenuItemResource>& items, QMen
 
 WMenu::~WMenu() {
   children_.clear();
-  delete bar_.data();
+  // The bar's menus leave it along with the bar.
+  DisposeLater(bar_.data());
 }
 
 bool WMenu::Load(const std::string& resourceName) {
@@ -151,7 +153,7 @@ WPopupMenu::~WPopupMenu() {
   QMenu* m = menu_.data();
   if (m) m->disconnect();
   menu_ = nullptr;
-  delete m;
+  DisposeLater(m);
 }
 
 bool WPopupMenu::Load(const std::string& resourceName) {

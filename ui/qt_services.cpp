@@ -29,27 +29,7 @@ QWidget* OwnerWidget(const WObject* owner) {
 
 class QtMessageBox : public MessageBoxService {
  public:
-  MessageAnswer Show(const MessageBoxRequest& r) override {
-    QMessageBox box;
-    box.setWindowTitle(Q(r.caption));
-    box.setText(Q(r.text));
-    switch (r.icon) {
-      case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-      case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-      case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-      case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-      case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
-    }
-    box.setWindowModality(Qt::ApplicationModal);
-    if (r.buttons == MessageButtons::YesNo) {
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
-      return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return MessageAnswer::Ok;
-  }
+  MessageAnswer Show(const MessageBoxRequest& r) override { return RunMessageBox(r); }
 };
 
 // A host path under drive C:'s folder as the program names it.
@@ -165,6 +145,34 @@ HelpViewer& Viewer() {
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& r) {
+  auto box = std::make_unique<QMessageBox>();
+  box->setWindowTitle(Q(r.caption));
+  box->setText(Q(r.text));
+  switch (r.icon) {
+    case MessageIcon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Question: box->setIcon(QMessageBox::Question); break;
+    case MessageIcon::Information: box->setIcon(QMessageBox::Information); break;
+    case MessageIcon::Stop: box->setIcon(QMessageBox::Critical); break;
+  }
+  box->setWindowModality(Qt::ApplicationModal);
+  if (r.buttons == MessageButtons::YesNo) {
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+  } else {
+    box->setStandardButtons(QMessageBox::Ok);
+  }
+  return box;
+}
+
+MessageAnswer RunMessageBox(const MessageBoxRequest& r) {
+  std::unique_ptr<QMessageBox> box = MakeMessageBox(r);
+  const int pressed = box->exec();
+  if (r.buttons != MessageButtons::YesNo) return MessageAnswer::Ok;
+  return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
 
 void InstallQtServices() {
   static QtMessageBox messageBox;

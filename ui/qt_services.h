@@ -1,9 +1,19 @@
 // The Qt implementations of the services of ui/core/dialogs.h.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "ui/core/dialogs.h"
+
+class QMessageBox;
+
 namespace pirol {
+
+// The Qt message box of a request, ready to be shown; and the box shown and
+// answered, as the installed message box service does it.
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& request);
+MessageAnswer RunMessageBox(const MessageBoxRequest& request);
 
 // Installs the Qt message box, file dialog, print dialog, clipboard and help
 // viewer wherever the built-in fallback is still in use.

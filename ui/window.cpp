@@ -565,12 +565,14 @@ bool WForm::DestroyWindow(bool fireEvent) {
   items_.clear();
   template_ = nullptr;
   destroying_ = false;
-  if (window) {
-    window->hide();
-    // Later: the destroy may run inside a signal of one of its own widgets.
-    window->deleteLater();
-  }
+  DisposeLater(window.data());
   return true;
+}
+
+void DisposeLater(QWidget* widget) {
+  if (!widget) return;
+  widget->hide();
+  widget->deleteLater();
 }
 
 }  // namespace pirol
