@@ -28,6 +28,8 @@ printf '%s\n' ' 4' ' 2' ' 0' ' 0' ' 0' "$name" 12.01.2027 Huber Maier 'EC Alpha'
   printf '%s\n' ' 8' ' 2' ' 7' ' 2'  ' 2' ' 8' ' 2'  ' 0' ' 2' ' 7'  ' 2' ' 7' ' 2'  ' 0' ' 2' ' 8'
 } | "$XR_BUILD/tools/rtf_lines" --write "$turniere/Runden/Runden_$name.rtf"
 
+cp "$turniere/Mannschaften/Mannschaften_$name.rtf" "$turniere/Runden/Runden_$name.rtf" "$XR_TMP/"
+
 export HOME=$XR_TMP/home
 mkdir -p "$HOME"
 cd "$XR_TMP"
@@ -47,10 +49,10 @@ done
 [ "${g[2]}" -ge 1200 ] || xr_fail "the main window is not maximised (${g[*]})"
 
 xr_key alt+d f
-xr_wait_window '^Open$' >/dev/null || xr_fail "no file dialog"
+xr_wait_window '^(Open|Öffnen)$' >/dev/null || xr_fail "no file dialog"
 xr_paste "$name.rtf"
 xr_key Return
-xr_no_window '^Open$'
+xr_no_window '^(Open|Öffnen)$'
 xr_wait_window "^$name\$" >/dev/null || xr_fail "the tournament was not opened"
 xr_focus "$XR_MAIN"
 
@@ -65,13 +67,15 @@ xr_type 1
 click_dlu 328 392
 click_dlu 434 306
 click_dlu 497 355
-xr_wait_window '^Print$' >/dev/null || xr_fail "no print dialog"
+dialog=$(xr_wait_window '^(Print|Drucken)$') || xr_fail "no print dialog"
 pdf=$XR_TMP/Siegerliste.pdf
-# Printing to a PDF file: the dialog's output file box, then "Print".
-xr_key alt+f ctrl+a
+# Printing to a PDF file: the dialog's output file box ("Ausgabe&datei",
+# untranslated "Output &file"), then "Drucken".
+if [ "$(xdotool getwindowname "$dialog")" = Drucken ]; then xr_key alt+d; else xr_key alt+f; fi
+xr_key ctrl+a
 xr_paste "$pdf"
 xr_key Return
-xr_no_window '^Print$'
+xr_no_window '^(Print|Drucken)$'
 for i in $(seq 1 50); do [ -s "$pdf" ] && break; sleep 0.1; done
 xr_expect_file "$pdf"
 pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
@@ -113,5 +117,7 @@ xr_wait_window '^Speichern$' >/dev/null || xr_fail "no save question at the end"
 xr_key alt+n
 xr_wait_exit 10
 
-# Opening and the winners list write nothing but what the road prepared.
-xr_expect_line "$turniere/Runden/Runden_$name.rtf" 5 ' 2'
+# Opening and the winners list leave the teams and rounds files as prepared.
+cmp -s "$XR_TMP/Mannschaften_$name.rtf" "$turniere/Mannschaften/Mannschaften_$name.rtf" ||
+  xr_fail "the teams file was changed"
+cmp -s "$XR_TMP/Runden_$name.rtf" "$turniere/Runden/Runden_$name.rtf" || xr_fail "the rounds file was changed"
