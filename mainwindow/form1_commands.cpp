@@ -4,14 +4,6 @@
 
 namespace pirol {
 
-// Show the not-appeared panel.
-bool Form1::menu_Nichtantreten_einer_Mannschaft_Click(WObject*, WEventData*) { return false; }
-// Show the disqualification panel.
-bool Form1::menu_Disqualifikation_Click(WObject*, WEventData*) { return false; }
-// Show the abort panel.
-bool Form1::menu_Turnierabbruch_Click(WObject*, WEventData*) { return false; }
-// Show the deduction panel.
-bool Form1::menu_Nachtraeglicher_Punkteabzug_Click(WObject*, WEventData*) { return false; }
 // Set the help file and show its contents.
 bool Form1::menu_Hilfe_Click(WObject*, WEventData*) { return false; }
 // Open the mode editor (its item is inactive).
@@ -58,23 +50,5 @@ bool Form1::popup_Disquali_Help(WObject*, WEventData*) { return false; }
 bool Form1::popup_Abbruch_Help(WObject*, WEventData*) { return false; }
 // Context help of its controls.
 bool Form1::popup_Abzug_Help(WObject*, WEventData*) { return false; }
-// Not appeared: enter the teams anew.
-bool Form1::checkb_n_a_neu_Click(WObject*, WEventData*) { return false; }
-// Not appeared: mark every game.
-bool Form1::checkb_n_a_alles_Click(WObject*, WEventData*) { return false; }
-// Not appeared: enter single results.
-bool Form1::checkb_n_a_einzeln_Click(WObject*, WEventData*) { return false; }
-// Apply the not-appeared choice.
-bool Form1::cb_n_a_ok_Click(WObject*, WEventData*) { return false; }
-// Start number of the team that did not appear.
-bool Form1::textb_n_a_Change(WObject*, WEventData*) { return false; }
-// Start number of the disqualified team.
-bool Form1::textb_disk_Change(WObject*, WEventData*) { return false; }
-// Last complete round of an abort.
-bool Form1::textb_abbruch_Change(WObject*, WEventData*) { return false; }
-// Cancel the special-event panel.
-bool Form1::cb_abbr_Bes_Click(WObject*, WEventData*) { return false; }
-// Apply the special event.
-bool Form1::cb_ok_Bes_Click(WObject*, WEventData*) { return false; }
 
 }  // namespace pirol
