@@ -1,14 +1,18 @@
 // Confirming one round of the largest mode (15 teams, 7 lanes, return round:
 // 30 rounds, 1,770 lines in the rounds file) without a window, against the
-// cost of writing the file's bytes alone.
+// cost of writing the file's bytes alone; and the results form's opening
+// (header copy, teams, template, rounds, sums, totals) against reading the
+// same files' bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "bench/private_folder.h"
+#include "bench/largest_files.h"
 #include "tournament/data_files.h"
 #include "tournament/mode_table.h"
 #include "tournament/schedule.h"
@@ -19,59 +23,11 @@
 #include "ui/core/line_buffer.h"
 #include "ui/core/paths.h"
 #include "ui/core/rtf.h"
+#include "ui/core/text.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string kName = "Bank";
-
-// A private drive C: with the largest mode's template, removed however the
-// program ends.
-struct Drive {
-  Drive() {
-    const fs::path installed = fs::path(__FILE__).parent_path().parent_path() / "installation" / "Pirol_07" / "Modi";
-    for (const auto& entry : fs::directory_iterator(installed))
-      fs::copy_file(entry.path(), drive.Path() / "Pirol_07" / "Modi" / entry.path().filename(),
-                    fs::copy_options::overwrite_existing);
-  }
-  pirol::bench::PrivateDriveC drive;
-};
-
-pirol::TournamentData LargestTournament() {
-  pirol::TournamentData d;
-  d.teamCount = 15;
-  d.returnRound = 1;
-  d.swapStarter = 1;
-  const std::string templateName = pirol::SelectModeTemplate(d);
-  pirol::LineBuffer buffer;
-  pirol::LoadModeTemplate(buffer, templateName);
-  pirol::ReadModeTemplate(d, buffer);
-  for (int t = 0; t < d.teamCount; ++t) {
-    d.startNumber[t] = t + 1;
-    d.startNumberText[t] = std::to_string(t + 1);
-    d.clubName[t] = "EC Mannschaft " + std::to_string(t + 1);
-  }
-  // The rounds before the last already played, the last one being confirmed.
-  for (int r = 0; r < d.roundCount; ++r)
-    for (int l = 0; l < d.laneCount; ++l) {
-      d.laneResultA[l][r] = (7 * l + 3 * r) % 23;
-      d.laneResultB[l][r] = (5 * l + 11 * r) % 19;
-    }
-  d.lastRound = d.roundCount - 1;
-  return d;
-}
-
-// Made before the first benchmark runs, removed at exit or on a fatal signal.
-Drive& TheDrive() {
-  static Drive drive;
-  return drive;
-}
-
-void Check(benchmark::State& state, const pirol::TournamentData& d) {
-  if (d.roundCount != 30 || d.laneCount != 7 || d.teamA[0][0] == 0)
-    state.SkipWithError("largest mode or its template not found");
-}
+using namespace pirol::bench;
 
 // The computing steps of "ok" of a round, up to the rounds file's text.
 void ScoreRankAndWrite(pirol::TournamentData& d, pirol::LineBuffer& buffer) {
@@ -96,7 +52,7 @@ void ReportFile(benchmark::State& state, const std::string& text) {
 void BM_ConfirmRound(benchmark::State& state) {
   TheDrive();
   pirol::TournamentData d = LargestTournament();
-  Check(state, d);
+  if (!IsLargestMode(d)) state.SkipWithError("largest mode or its template not found");
   pirol::LineBuffer buffer;
   for (auto _ : state) {
     ScoreRankAndWrite(d, buffer);
@@ -112,7 +68,7 @@ BENCHMARK(BM_ConfirmRound)->Unit(benchmark::kMicrosecond);
 void BM_ComputeOnly(benchmark::State& state) {
   TheDrive();
   pirol::TournamentData d = LargestTournament();
-  Check(state, d);
+  if (!IsLargestMode(d)) state.SkipWithError("largest mode or its template not found");
   pirol::LineBuffer buffer;
   for (auto _ : state) {
     ScoreRankAndWrite(d, buffer);
@@ -155,6 +111,53 @@ void BM_WriteSameBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMicrosecond);
+
+// What the results form computes when it opens, without its window.
+void BM_OpenFiles(benchmark::State& state) {
+  if (!WriteOpeningFiles()) state.SkipWithError("files of the opening not written");
+  pirol::LineBuffer buffer;
+  pirol::TournamentData d;
+  std::vector<std::string> roundList;
+  for (auto _ : state) {
+    pirol::ResetResults(d);
+    pirol::LoadScratchFile(buffer);
+    d.teamCount = pirol::TextToInt(buffer.GetLine(0));
+    d.lastRound = 0;
+    d.tournamentName = buffer.GetLine(5);
+    pirol::ReadTournamentHeader(d, buffer);
+    pirol::LoadTeamsFile(buffer, d.tournamentName);
+    pirol::ReadTeams(d, buffer);
+    pirol::LoadModeTemplate(buffer, pirol::SelectModeTemplate(d));
+    pirol::ReadModeTemplate(d, buffer);
+    roundList.clear();
+    for (int n = 1; n <= d.roundCount; ++n) roundList.push_back("Runde" + pirol::FormatInt2(n));
+    pirol::LoadRoundsFile(buffer, d.tournamentName);
+    pirol::ParseRounds(d, buffer);
+    pirol::SumResults(d);
+    pirol::TotalsView totals = pirol::TotalsGridTexts(d);
+    benchmark::DoNotOptimize(totals);
+  }
+  if (d.roundCount != 30 || d.clubName[14].empty() || d.gamePoints[0][29] + d.gamePoints[1][29] == 0)
+    state.SkipWithError("opening read less than was written");
+}
+BENCHMARK(BM_OpenFiles)->Unit(benchmark::kMicrosecond);
+
+// The same four files' bytes alone.
+void BM_ReadSameBytes(benchmark::State& state) {
+  if (!WriteOpeningFiles()) state.SkipWithError("files of the opening not written");
+  const std::vector<std::string> paths = OpeningFiles();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const std::string& p : paths) {
+      const std::optional<std::string> content = pirol::ReadWholeFile(p);
+      if (!content) state.SkipWithError("file not read");
+      else bytes += content->size();
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

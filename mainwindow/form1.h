@@ -131,6 +131,11 @@ class Form1 : public __Form1_Base {
   bool textb_abbruch_Change(WObject* source, WEventData* data);
   bool cb_abbr_Bes_Click(WObject* source, WEventData* data);
   bool cb_ok_Bes_Click(WObject* source, WEventData* data);
+  // Hides the not-appeared choices and clears them.
+  void HideSpecialEventPanel();
+  // The line under the standings: an entered abort, else the marked team
+  // in the highest slot; empty when there is nothing to tell.
+  std::string SpecialEventNote() const;
 
   // New, open, save and end.
   void NewTournament();

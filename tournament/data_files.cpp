@@ -50,8 +50,8 @@ void AppendValue(LineBuffer& buf, std::string_view value) {
   buf.AppendText("\n");
 }
 
-void AppendInt(LineBuffer& buf, int value) { AppendValue(buf, Format("%2d", value)); }
-void AppendReal(LineBuffer& buf, double value) { AppendValue(buf, Format("%2.0f", value)); }
+void AppendInt(LineBuffer& buf, int value) { AppendValue(buf, FormatInt2(value)); }
+void AppendReal(LineBuffer& buf, double value) { AppendValue(buf, FormatFixed2_0(value)); }
 
 int IntLine(const LineBuffer& buf, int n) { return TextToInt(buf.GetLine(n)); }
 

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cfenv>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace pirol {
 namespace {
@@ -87,6 +92,57 @@ TEST(Text, FormatReals) {
     SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.value));
     EXPECT_EQ(Format(c.format, c.value), c.text);
   }
+}
+
+// The direct writers of the data files must give printf's text for every
+// value; the test process runs in the "C" locale, so snprintf is the oracle.
+std::string Printf(const char* format, double value) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, format, value);
+  return buf;
+}
+std::string Printf(const char* format, int value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, value);
+  return buf;
+}
+
+TEST(Text, DirectIntegerWriterMatchesPrintf) {
+  std::vector<int> values = {INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 1, 1000000, -999999};
+  for (int v = -1200; v <= 1200; ++v) values.push_back(v);
+  for (int v : values) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(FormatInt2(v), Printf("%2d", v));
+  }
+}
+
+TEST(Text, DirectFixedPointWriterMatchesPrintf) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> values = {0.0, -0.0, 0.49999999999999994, -0.49999999999999994, 0.5000000000000001,
+                                4503599627370495.5, 4503599627370497.0, 9007199254740993.0, 1e17, 9.999999999999998e17,
+                                1e18, -1e18, 1.5e19, 1e300, -1e300, DBL_MAX, -DBL_MAX, DBL_MIN, -DBL_MIN,
+                                DBL_TRUE_MIN, nan, -nan, inf, -inf};
+  // Every quarter from -300 to 300: ties to even both ways, and -0.25 stays "-0".
+  for (int k = -1200; k <= 1200; ++k) values.push_back(k / 4.0);
+  for (int k = 1; k < 60; ++k) values.push_back(std::ldexp(1.0, k) + 0.5);
+  for (double v : values) {
+    SCOPED_TRACE(Printf("%.17g", v));
+    EXPECT_EQ(FormatFixed2_0(v), Printf("%2.0f", v));
+    EXPECT_EQ(FormatFixed2_0(v), Format("%2.0f", v));
+  }
+}
+
+TEST(Text, DirectFixedPointWriterFollowsTheRoundingMode) {
+  const int saved = std::fegetround();
+  for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    ASSERT_EQ(std::fesetround(mode), 0);
+    for (double v : {2.5, -2.5, 0.4, -0.4, 7.75, -7.75}) {
+      SCOPED_TRACE(Printf("%.17g", v) + " mode " + std::to_string(mode));
+      EXPECT_EQ(FormatFixed2_0(v), Printf("%2.0f", v));
+    }
+  }
+  std::fesetround(saved);
 }
 
 TEST(Text, FormatHasNoLengthLimit) {

@@ -1,9 +1,10 @@
-// libFuzzer target: the plain-text reader must take any bytes.
+// libFuzzer target: the plain-text and the rich-text reader must take any bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "ui/core/rich_text.h"
 #include "ui/core/rtf.h"
 #include "ui/core/text.h"
 
@@ -30,5 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // control characters as blanks.
   const pirol::rtf::ReadResult again = pirol::rtf::ReadPlainText(pirol::rtf::WriteDocument(r.text));
   if (!again.complete || again.text != AsWritten(r.text)) __builtin_trap();
+  // The rich reader loses no text, and what it read is written and read back whole.
+  const pirol::rtf::RichReadResult rich = pirol::rtf::ReadRichText(doc);
+  if (rich.document.PlainText() != r.text) __builtin_trap();
+  const pirol::rtf::RichReadResult back = pirol::rtf::ReadRichText(pirol::rtf::WriteRichText(rich.document));
+  if (!back.complete || !back.formatted || back.document.PlainText() != r.text) __builtin_trap();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -34,6 +35,24 @@ inline std::string Repeat(const std::string& s, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += s;
   return out;
+}
+
+// Key by key; characters beyond ASCII arrive as key events carrying their
+// text, as a German keyboard sends them.
+inline void Type(WWindow* box, const std::string& text) {
+  QWidget* w = box->Widget();
+  for (QChar ch : QString::fromStdString(text)) {
+    if (ch.unicode() < 128) QTest::keyClick(w, static_cast<char>(ch.unicode()));
+    else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+}
+
+inline void Click(WWindow* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
+
+// A check box or an option button is hit on its indicator.
+inline void Tick(WButton* box) {
+  QWidget* w = box->Widget();
+  QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->height() / 2, w->height() / 2));
 }
 
 // The header boxes in the order of the panel.
@@ -153,6 +172,8 @@ class FirstRoad : public ::testing::Test {
 
   ScriptedMessageBox& MessageBox() { return services_.messageBox; }
   ScriptedFileDialog& FileDialog() { return services_.fileDialog; }
+  ScriptedPrintDialog& PrintDialog() { return services_.printDialog; }
+  MemoryClipboard& Clipboard() { return services_.clipboard; }
 
   // Set before SetUp runs to start without the data tree.
   bool installTree_ = true;

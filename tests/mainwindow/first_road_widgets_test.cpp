@@ -12,24 +12,6 @@
 namespace pirol::testing {
 namespace {
 
-// Key by key; characters beyond ASCII arrive as key events carrying their
-// text, as a German keyboard sends them.
-void Type(WWindow* box, const std::string& text) {
-  QWidget* w = box->Widget();
-  for (QChar ch : QString::fromStdString(text)) {
-    if (ch.unicode() < 128) QTest::keyClick(w, static_cast<char>(ch.unicode()));
-    else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-  }
-}
-
-void Click(WWindow* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
-
-// A check box is hit on its indicator.
-void Tick(WCheckBox* box) {
-  QWidget* w = box->Widget();
-  QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->height() / 2, w->height() / 2));
-}
-
 struct TypedTeam {
   const char* start;
   const char* club;

@@ -664,4 +664,28 @@ std::string WriteDocument(std::string_view text) {
   return out;
 }
 
+struct CodePageDecoder::Impl {
+  explicit Impl(int codePage) : page(codePage) {}
+  CodePage page;
+};
+
+CodePageDecoder::CodePageDecoder(int codePage) : impl_(std::make_unique<Impl>(codePage)) {}
+CodePageDecoder::~CodePageDecoder() = default;
+
+void CodePageDecoder::Append(std::string_view bytes, std::string& out) {
+  if (impl_->page.MultiByte()) {
+    impl_->page.Convert(bytes, out);
+    return;
+  }
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x80) {
+      out += c;
+    } else {
+      const Utf8Char& u = impl_->page.Byte(b);
+      out.append(u.bytes, u.size);
+    }
+  }
+}
+
 }  // namespace pirol::rtf

@@ -2,6 +2,7 @@
 // a minimal document out of plain text.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,22 @@ ReadResult ReadPlainText(std::string_view document);
 // code-page-1252 characters above 127 become \'xx, anything else \uN?. A tab
 // is \tab, a CR is dropped and every other control character is a blank.
 std::string WriteDocument(std::string_view text);
+
+// Bytes of a code page as UTF-8, decoded as ReadPlainText decodes them: an
+// unknown code page reads as 1252; NUL, CR and LF give nothing.
+class CodePageDecoder {
+ public:
+  explicit CodePageDecoder(int codePage);
+  ~CodePageDecoder();
+  CodePageDecoder(const CodePageDecoder&) = delete;
+  CodePageDecoder& operator=(const CodePageDecoder&) = delete;
+  // Appends the characters of bytes to out; the bytes of one multi-byte
+  // character must come in one call.
+  void Append(std::string_view bytes, std::string& out);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace pirol::rtf

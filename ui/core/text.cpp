@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <cfloat>
+#include <cmath>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -161,6 +162,45 @@ std::string Format(const char* format, ...) {
   va_end(args);
   if (previous != locale_t(0)) uselocale(previous);
   return out;
+}
+
+namespace {
+
+// Decimal digits of magnitude with a leading '-' when negative, blanks in
+// front up to 2 characters.
+std::string SignedDecimal(bool negative, unsigned long long magnitude) {
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) *--p = '-';
+  std::string out;
+  const std::size_t length = static_cast<std::size_t>(end - p);
+  if (length < 2) out.assign(2 - length, ' ');
+  out.append(p, length);
+  return out;
+}
+
+}  // namespace
+
+std::string FormatInt2(int value) {
+  // Through unsigned, so that INT_MIN has a magnitude too.
+  const unsigned long long magnitude =
+      value < 0 ? 0ULL - static_cast<unsigned long long>(static_cast<long long>(value))
+                : static_cast<unsigned long long>(value);
+  return SignedDecimal(value < 0, magnitude);
+}
+
+std::string FormatFixed2_0(double value) {
+  // NaN, infinities and values too wide for an integer keep printf's text.
+  if (!(std::fabs(value) < 1e18)) return Format("%2.0f", value);
+  // printf rounds the exact binary value in the current rounding mode (ties
+  // to even by default), as nearbyint does; the sign of -0.4 or -0.0 stays.
+  const double rounded = std::nearbyint(value);
+  return SignedDecimal(std::signbit(value), static_cast<unsigned long long>(std::fabs(rounded)));
 }
 
 int TextToInt(std::string_view text) {

@@ -22,6 +22,12 @@ std::string PadRight(std::string_view text, std::size_t width);
 // printf-style formatting without a length limit ("%2d", "%2.0f", "%2.4f", "%3d", "%d").
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Format("%2d", value) and Format("%2.0f", value) without printf: the data
+// files write these two for every value, and a printf call with its locale
+// switch costs more than the rest of the write. Same text for every value.
+std::string FormatInt2(int value);
+std::string FormatFixed2_0(double value);
+
 // Text to integer: leading white space skipped, one optional sign, decimal
 // digits up to the first other character; no digits gives 0. A value beyond
 // the int range saturates at INT_MIN / INT_MAX.
