@@ -54,13 +54,14 @@ std::string IconvName(int codePage) {
 }
 
 // The code page that a font's \fcharsetN stands for, or 0 for a character
-// set that names none (1, the default one) or that we do not know: the
-// document's \ansicpg then holds.
+// set that we do not know: the document's \ansicpg then holds. The default
+// set 1 is the system's code page, 1252 on a German system.
 constexpr int kSymbolCodePage = 42;
 
 int CharsetCodePage(std::int32_t charset) {
   switch (charset) {
     case 0: return 1252;
+    case 1: return 1252;
     case 2: return kSymbolCodePage;
     case 77: return 10000;
     case 128: return 932;
