@@ -365,7 +365,19 @@ bool Form3::cb_ok_Ausdruck_Click(WObject*, WEventData*) {
     w->SetVisible(true);
   optb_ohne->SetFocus();
   frame_drucken->SetVisible(true);
+  RaiseOutputControls();
   return false;
+}
+
+// The grid, shown again after an output, lies over the output controls; what
+// is shown of them must stay in reach, so the options' "ok" can be pressed again.
+void Form3::RaiseOutputControls() {
+  for (WWindow* w : std::initializer_list<WWindow*>{
+           frame_ausdruck, frame_drucken, richtext_endergebnis, label_anzahl_mannen, textb_anzahl_mannen,
+           label_anzahl_aufsteiger, textb_anzahl_aufsteiger, label_anzahl_absteiger, textb_anzahl_absteiger,
+           cb_ok_Ausdruck, label_drucken, label_ohneBearbeitung, label_wordBearbeitung, optb_ohne, optb_word,
+           cb_drucken})
+    w->BringToTop();
 }
 
 void Form3::WriteFinalResultText() {
@@ -403,6 +415,7 @@ bool Form3::cb_drucken_Click(WObject*, WEventData*) {
   frame_ausdruck->SetVisible(false);
   frame_drucken->SetVisible(false);
   cb_drucken->SetVisible(false);
+  RaiseOutputControls();
   return false;
 }
 

@@ -79,7 +79,9 @@ class QtPrintService : public PrintService {
     printer->setPageSize(QPageSize(QPageSize::A4));
     // Where no printer is installed the dialog offers printing to a PDF file.
     QPrintDialog dialog(printer.get(), OwnerWidget(owner));
-    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    // No page range or selection: a job prints all its pages. Printing to a
+    // PDF file stays offered, the one choice where no printer is installed.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) {
       printer_.reset();
       return false;
