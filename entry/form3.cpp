@@ -33,21 +33,14 @@ bool IsMarked(std::string_view clubName) {
 bool IsResultEntry(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return true;
-  const std::size_t last = text.find_last_not_of(' ');
-  const std::string_view digits = text.substr(first, last - first + 1);
-  if (digits.size() > 3) {
-    // Leading zeros are still a whole number.
-    const std::size_t nonZero = digits.find_first_not_of('0');
-    if (nonZero == std::string_view::npos) return true;
-    if (digits.size() - nonZero > 3) return false;
-  }
+  const std::string_view number = text.substr(first, text.find_last_not_of(' ') - first + 1);
   int value = 0;
-  for (char c : digits) {
+  for (char c : number) {
     if (c < '0' || c > '9') return false;
     value = value * 10 + (c - '0');
-    if (value > 1000) value = 1000;
+    if (value > kWalkover) return false;
   }
-  return value <= kWalkover;
+  return true;
 }
 
 void SetColumnTitles(WGrid* g) {
@@ -248,7 +241,8 @@ void Form3::ReadLaneEntry(WTextBox* boxA, WTextBox* boxB, int lane, int round) {
 
 void Form3::KeepStoredDisqualifications() {
   LineBuffer& buf = richtext_ergebnisse->Buffer();
-  TournamentData stored = data;
+  TournamentData stored;
+  stored.teamCount = data.teamCount;
   LoadTeamsFile(buf, data.tournamentName);
   ReadTeams(stored, buf);
   buf.Clear();
