@@ -3,13 +3,12 @@
 // results form read and write them.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/private_folder.h"
 #include "tournament/data_files.h"
 #include "tournament/mode_table.h"
 #include "tournament/schedule.h"
@@ -24,24 +23,16 @@ namespace fs = std::filesystem;
 
 inline const std::string kName = "Bank";
 
-// A private drive C: with the rounds folder and the largest mode's template.
+// A private drive C: with the largest mode's template, removed however the
+// program ends.
 struct Drive {
   Drive() {
-    root = fs::temp_directory_path() / ("pirol_bench_" + std::to_string(::getpid()));
-    fs::create_directories(root / "Pirol_07" / "Turniere" / "Runden");
-    fs::create_directories(root / "Pirol_07" / "Turniere" / "Mannschaften");
-    fs::create_directories(root / "Pirol_07" / "Modi");
     const fs::path installed = fs::path(__FILE__).parent_path().parent_path() / "installation" / "Pirol_07" / "Modi";
     for (const auto& entry : fs::directory_iterator(installed))
-      fs::copy_file(entry.path(), root / "Pirol_07" / "Modi" / entry.path().filename(),
+      fs::copy_file(entry.path(), drive.Path() / "Pirol_07" / "Modi" / entry.path().filename(),
                     fs::copy_options::overwrite_existing);
-    ::setenv("PIROL_DRIVE_C", root.c_str(), 1);
   }
-  ~Drive() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  fs::path root;
+  PrivateDriveC drive;
 };
 
 inline pirol::TournamentData LargestTournament() {

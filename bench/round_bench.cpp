@@ -4,7 +4,6 @@
 // (header copy, teams, template, rounds, sums, totals) against reading the
 // same files' bytes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,19 +41,26 @@ void ScoreRankAndWrite(pirol::TournamentData& d, pirol::LineBuffer& buffer) {
   pirol::WriteRoundsText(d, buffer);
 }
 
+// Every benchmark here reports the same counters, the lines and the bytes of
+// the rounds file it made: the CSV output has one set of columns.
+void ReportFile(benchmark::State& state, const std::string& text) {
+  state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+  state.counters["bytes"] = static_cast<double>(pirol::rtf::WriteDocument(text).size());
+}
+
 // What the results form does on "ok" of a round, without its grid.
 void BM_ConfirmRound(benchmark::State& state) {
   TheDrive();
   pirol::TournamentData d = LargestTournament();
   if (!IsLargestMode(d)) state.SkipWithError("largest mode or its template not found");
   pirol::LineBuffer buffer;
-  std::size_t lines = 0;
   for (auto _ : state) {
     ScoreRankAndWrite(d, buffer);
-    lines = static_cast<std::size_t>(std::count(buffer.Text().begin(), buffer.Text().end(), '\n'));
     if (!pirol::SaveRoundsFile(buffer, kName)) state.SkipWithError("rounds file not written");
   }
-  state.counters["lines"] = static_cast<double>(lines);
+  pirol::LineBuffer saved;
+  pirol::LoadRoundsFile(saved, kName);
+  ReportFile(state, saved.Text());
 }
 BENCHMARK(BM_ConfirmRound)->Unit(benchmark::kMicrosecond);
 
@@ -68,6 +74,7 @@ void BM_ComputeOnly(benchmark::State& state) {
     ScoreRankAndWrite(d, buffer);
     benchmark::DoNotOptimize(buffer.Text().data());
   }
+  ReportFile(state, buffer.Text());
 }
 BENCHMARK(BM_ComputeOnly)->Unit(benchmark::kMicrosecond);
 
@@ -85,6 +92,7 @@ void BM_SaveSameText(benchmark::State& state) {
     buffer.SetText(text);
     if (!buffer.SaveToFile(path)) state.SkipWithError("rounds file not written");
   }
+  ReportFile(state, text);
 }
 BENCHMARK(BM_SaveSameText)->Unit(benchmark::kMicrosecond);
 
@@ -99,7 +107,7 @@ void BM_WriteSameBytes(benchmark::State& state) {
   const std::string host = pirol::HostPath(pirol::RoundsFilePath(kName));
   for (auto _ : state)
     if (!pirol::WriteFileAtomically(host, bytes)) state.SkipWithError("bytes not written");
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+  ReportFile(state, prepared.Text());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMicrosecond);
