@@ -8,6 +8,7 @@
 #include "mainwindow/form1_base.h"
 #include "tournament/tournament_data.h"
 #include "ui/core/file_io.h"
+#include "ui/core/paths.h"
 
 namespace pirol {
 
@@ -24,6 +25,10 @@ class WriteFailureBox {
  private:
   WriteFailureHandler previous_;
 };
+
+// Why a tournament name cannot be taken and what to do, for a name whose
+// files cannot be named (JudgeTournamentName).
+std::string UnusableNameText(FileNameFault fault);
 
 class Form1 : public __Form1_Base {
  public:
@@ -198,8 +203,8 @@ class Form1 : public __Form1_Base {
   void SetTeamCountBox(std::string text);
   void SetSwapQuestionVisible(bool visible);
   void SetByesQuestionVisible(bool visible);
-  // A name from the box that cannot be a file name is refused before
-  // anything is written; true when it was.
+  // A name that can name no file is refused with the reason before anything
+  // is written, and is not taken; true when it was.
   bool RefuseUnusableName();
 };
 
