@@ -2,37 +2,19 @@
 // they lead to. Until then each reports its event as not handled.
 #include "mainwindow/form1.h"
 
+#include "editors/form2.h"
+#include "editors/form5.h"
+
 namespace pirol {
 
-// Show the not-appeared panel.
-bool Form1::menu_Nichtantreten_einer_Mannschaft_Click(WObject*, WEventData*) { return false; }
-// Show the disqualification panel.
-bool Form1::menu_Disqualifikation_Click(WObject*, WEventData*) { return false; }
-// Show the abort panel.
-bool Form1::menu_Turnierabbruch_Click(WObject*, WEventData*) { return false; }
-// Show the deduction panel.
-bool Form1::menu_Nachtraeglicher_Punkteabzug_Click(WObject*, WEventData*) { return false; }
-// Open the mode editor (its item is inactive).
-bool Form1::menu_Modus_entwickeln_Click(WObject*, WEventData*) { return false; }
-// Open the template editor (its item is inactive).
-bool Form1::menu_Vorlage_entwickeln_Click(WObject*, WEventData*) { return false; }
-// Not appeared: enter the teams anew.
-bool Form1::checkb_n_a_neu_Click(WObject*, WEventData*) { return false; }
-// Not appeared: mark every game.
-bool Form1::checkb_n_a_alles_Click(WObject*, WEventData*) { return false; }
-// Not appeared: enter single results.
-bool Form1::checkb_n_a_einzeln_Click(WObject*, WEventData*) { return false; }
-// Apply the not-appeared choice.
-bool Form1::cb_n_a_ok_Click(WObject*, WEventData*) { return false; }
-// Start number of the team that did not appear.
-bool Form1::textb_n_a_Change(WObject*, WEventData*) { return false; }
-// Start number of the disqualified team.
-bool Form1::textb_disk_Change(WObject*, WEventData*) { return false; }
-// Last complete round of an abort.
-bool Form1::textb_abbruch_Change(WObject*, WEventData*) { return false; }
-// Cancel the special-event panel.
-bool Form1::cb_abbr_Bes_Click(WObject*, WEventData*) { return false; }
-// Apply the special event.
-bool Form1::cb_ok_Bes_Click(WObject*, WEventData*) { return false; }
+// The editors' items are inactive; an open editor stays as it is.
+bool Form1::menu_Modus_entwickeln_Click(WObject*, WEventData*) {
+  if (form2) form2->CreateWindowFromResource(this);
+  return false;
+}
+bool Form1::menu_Vorlage_entwickeln_Click(WObject*, WEventData*) {
+  if (form5) form5->CreateWindowFromResource(this);
+  return false;
+}
 
 }  // namespace pirol

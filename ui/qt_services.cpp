@@ -76,14 +76,16 @@ class QtPrintService : public PrintService {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setResolution(WPrinterCanvas::kDotsPerInch);
     printer->setPageSize(QPageSize(QPageSize::A4));
-    // Where no printer is installed the dialog offers printing to a PDF file.
     QPrintDialog dialog(printer.get(), OwnerWidget(owner));
-    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    // Only the choice of a printer: every printout prints all its pages. The
+    // entry for a PDF file stays, so a machine without a printer can print.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) {
       printer_.reset();
       return false;
     }
     printer->setResolution(WPrinterCanvas::kDotsPerInch);
+    WPrinterCanvas::UsePrintableArea(*printer);
     printer_ = std::move(printer);
     return true;
   }

@@ -1,0 +1,134 @@
+// The rich-text codec: documents with each formatting feature written and
+// read back, documents as other programs write them, and documents the
+// reader cannot follow, which still give all their text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/core/rich_text.h"
+#include "ui/core/rtf.h"
+
+namespace pirol::rtf {
+namespace {
+
+CharStyle Style(const std::string& font, int halfPoints) {
+  CharStyle s;
+  s.font = font;
+  s.halfPoints = halfPoints;
+  return s;
+}
+CharStyle Bold(CharStyle s) { s.bold = true; return s; }
+CharStyle Italic(CharStyle s) { s.italic = true; return s; }
+CharStyle Under(CharStyle s) { s.underline = true; return s; }
+CharStyle Colour(CharStyle s, std::uint32_t c) {
+  s.hasColor = true;
+  s.color = c;
+  return s;
+}
+
+RichParagraph Para(Alignment a, std::vector<TextRun> runs) { return {a, std::move(runs)}; }
+
+struct RoundTrip {
+  const char* name;
+  RichDocument doc;
+};
+
+std::vector<RoundTrip> RoundTrips() {
+  const CharStyle arial = Style("Arial", 20);
+  return {
+      {"empty", {}},
+      {"one empty paragraph", {{Para(Alignment::kLeft, {})}}},
+      {"bold italic underline",
+       {{Para(Alignment::kLeft, {{arial, "normal "}, {Bold(arial), "fett"}, {arial, " "}, {Italic(arial), "kursiv"},
+                                 {Under(arial), "unterstrichen"}, {Bold(Italic(Under(arial))), "alles"}})}}},
+      {"faces and sizes",
+       {{Para(Alignment::kLeft, {{Style("Times New Roman", 36), "Groß"}, {Style("Courier New", 17), "klein"},
+                                 {Style("Arial", 20), "Arial"}})}}},
+      {"colours", {{Para(Alignment::kLeft, {{Colour(arial, 0xFF0000), "rot"}, {Colour(arial, 0x0080FF), "blau"},
+                                            {arial, "ohne"}, {Colour(arial, 0xFF0000), "wieder rot"}})}}},
+      {"alignments and empty paragraphs",
+       {{Para(Alignment::kCenter, {{arial, "Mitte"}}), Para(Alignment::kRight, {{arial, "rechts"}}),
+         Para(Alignment::kLeft, {}), Para(Alignment::kJustify, {{arial, "Blocksatz"}}), Para(Alignment::kLeft, {})}}},
+      {"characters outside code page 1252",
+       {{Para(Alignment::kLeft, {{arial, "Łukasz Żółć Kőrösi 王 € 😀"}, {Bold(arial), "Ďurčo"}})}}},
+      {"escapes and tabs", {{Para(Alignment::kLeft, {{arial, "a\\b {c} \td"}}), Para(Alignment::kLeft, {{arial, "ü"}})}}},
+      {"font name with umlaut", {{Para(Alignment::kLeft, {{Style("Schrift Äöü", 24), "x"}})}}},
+  };
+}
+
+TEST(RichText, WrittenDocumentsReadBackWithTheirFormatting) {
+  for (const RoundTrip& c : RoundTrips()) {
+    SCOPED_TRACE(c.name);
+    const std::string rtf = WriteRichText(c.doc);
+    const RichReadResult r = ReadRichText(rtf);
+    EXPECT_TRUE(r.complete);
+    EXPECT_TRUE(r.formatted);
+    EXPECT_EQ(r.document, c.doc) << rtf;
+    // The line store's reader sees the same text.
+    EXPECT_EQ(ReadPlainText(rtf).text, c.doc.PlainText());
+    // Only ASCII in the file.
+    for (char ch : rtf) EXPECT_LT(static_cast<unsigned char>(ch), 0x80);
+  }
+}
+
+TEST(RichText, ReadsFormattingAsOtherWritersPutIt) {
+  // Toggles with parameters, \plain, colour 0 (automatic), group-scoped
+  // formatting, a default font by \deff, \pard resetting the alignment,
+  // \'xx and \uN with its fallback.
+  const std::string doc =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}}"
+      "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"
+      "\\viewkind4\\uc1\\pard\\qc\\fs28 Titel\\par\n"
+      "\\pard\\fs20 a \\b fett\\b0  b {\\i kursiv} c \\cf1 rot\\cf0  d \\ul u\\ulnone  e\\par\n"
+      "\\f0\\cf2 gr\\'fcn \\u8364?\\plain  plain\\par\n"
+      "}";
+  const RichReadResult r = ReadRichText(doc);
+  ASSERT_TRUE(r.formatted);
+  EXPECT_TRUE(r.complete);
+  ASSERT_EQ(r.document.paragraphs.size(), 3u);
+  const auto& p0 = r.document.paragraphs[0];
+  EXPECT_EQ(p0.align, Alignment::kCenter);
+  ASSERT_EQ(p0.runs.size(), 1u);
+  EXPECT_EQ(p0.runs[0].style, Style("Arial", 28));
+  const auto& p1 = r.document.paragraphs[1];
+  EXPECT_EQ(p1.align, Alignment::kLeft);
+  const CharStyle a20 = Style("Arial", 20);
+  const std::vector<TextRun> runs1 = {{a20, "a "}, {Bold(a20), "fett"}, {a20, " b "}, {Italic(a20), "kursiv"},
+                                      {a20, " c "}, {Colour(a20, 0xFF0000), "rot"}, {a20, " d "},
+                                      {Under(a20), "u"}, {a20, " e"}};
+  EXPECT_EQ(p1.runs, runs1);
+  const auto& p2 = r.document.paragraphs[2];
+  const std::vector<TextRun> runs2 = {{Colour(Style("Times New Roman", 20), 0x008000), "grün €"},
+                                      {Style("Arial", 24), " plain"}};
+  EXPECT_EQ(p2.runs, runs2);
+}
+
+TEST(RichText, WhatTheReaderCannotFollowStillGivesAllItsText) {
+  struct Case {
+    const char* what;
+    std::string doc;
+    std::string text;
+    bool complete;
+  };
+  const Case cases[] = {
+      // Another code page: the formatting reader knows only 1252, the text reader all.
+      {"code page 1251", "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}\\b \\'cf\\'f0\\'e8\\par}", "При", true},
+      {"cut short", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\b fett\\b0 Zeile\\par zwei", "fettZeile\nzwei", false},
+      {"unknown destinations", "{\\rtf1{\\*\\unbekannt x}{\\info{\\title T}}Text{\\pict 0123}\\par}", "Text", true},
+      {"tables", "{\\rtf1\\trowd\\cellx100\\cellx200 A\\cell B\\cell\\row Ende\\par}", "A\tB\nEnde", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RichReadResult r = ReadRichText(c.doc);
+    EXPECT_EQ(r.document.PlainText(), c.text);
+    EXPECT_EQ(r.complete, c.complete);
+  }
+  // No RTF at all: nothing, and not complete.
+  const RichReadResult none = ReadRichText("Nur Text");
+  EXPECT_FALSE(none.complete);
+  EXPECT_TRUE(none.document.paragraphs.empty());
+}
+
+}  // namespace
+}  // namespace pirol::rtf
