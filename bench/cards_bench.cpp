@@ -23,6 +23,7 @@ class NullCanvas : public pirol::WCanvas {
   void SetTextAlign(int) override {}
   void SetPen(int) override {}
   void TextAt(int, int, const std::string& t) override { chars += t.size(); }
+  void ClippedTextAt(int, int, int, const std::string& t) override { chars += t.size(); }
   void Line(int, int, int, int) override { ++lines; }
   long pages = 0, lines = 0, chars = 0;
 };

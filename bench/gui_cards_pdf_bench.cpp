@@ -2,13 +2,13 @@
 // through the printer canvas (15 teams with return round: 30 rounds, 7 lanes).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "bench/largest_mode.h"
+#include "bench/private_folder.h"
 #include "output/score_cards.h"
 #include "output/turn_cards.h"
 #include "ui/printer_canvas.h"
@@ -18,10 +18,10 @@ namespace {
 using pirol::TournamentData;
 using pirol::bench::LargestMode;
 
+// The PDFs go into a private folder, removed however the program ends.
 std::string PdfPath(const char* name) {
-  return (std::filesystem::temp_directory_path() / (std::string("pirol-") + name + "-" +
-                                                     std::to_string(::getpid()) + ".pdf"))
-      .string();
+  static pirol::bench::PrivateFolder folder("pirol_bench_pdf_");
+  return (folder.Path() / (std::string(name) + ".pdf")).string();
 }
 
 template <void (*Print)(pirol::WCanvas&, const TournamentData&)>
@@ -46,4 +46,12 @@ BENCHMARK(BM_ScoreCardsToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Runs offscreen unless a platform is set.
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,7 +4,6 @@
 // (header copy, teams, template, rounds, sums, totals) against reading the
 // same files' bytes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/largest_files.h"
 #include "tournament/data_files.h"
 #include "tournament/mode_table.h"
 #include "tournament/schedule.h"
@@ -27,63 +27,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string kName = "Bank";
-
-// A private drive C: with the rounds folder and the largest mode's template.
-struct Drive {
-  Drive() {
-    root = fs::temp_directory_path() / ("pirol_round_bench_" + std::to_string(::getpid()));
-    fs::create_directories(root / "Pirol_07" / "Turniere" / "Runden");
-    fs::create_directories(root / "Pirol_07" / "Turniere" / "Mannschaften");
-    fs::create_directories(root / "Pirol_07" / "Modi");
-    const fs::path installed = fs::path(__FILE__).parent_path().parent_path() / "installation" / "Pirol_07" / "Modi";
-    for (const auto& entry : fs::directory_iterator(installed))
-      fs::copy_file(entry.path(), root / "Pirol_07" / "Modi" / entry.path().filename(),
-                    fs::copy_options::overwrite_existing);
-    ::setenv("PIROL_DRIVE_C", root.c_str(), 1);
-  }
-  ~Drive() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  fs::path root;
-};
-
-pirol::TournamentData LargestTournament() {
-  pirol::TournamentData d;
-  d.teamCount = 15;
-  d.returnRound = 1;
-  d.swapStarter = 1;
-  const std::string templateName = pirol::SelectModeTemplate(d);
-  pirol::LineBuffer buffer;
-  pirol::LoadModeTemplate(buffer, templateName);
-  pirol::ReadModeTemplate(d, buffer);
-  for (int t = 0; t < d.teamCount; ++t) {
-    d.startNumber[t] = t + 1;
-    d.startNumberText[t] = std::to_string(t + 1);
-    d.clubName[t] = "EC Mannschaft " + std::to_string(t + 1);
-  }
-  // The rounds before the last already played, the last one being confirmed.
-  for (int r = 0; r < d.roundCount; ++r)
-    for (int l = 0; l < d.laneCount; ++l) {
-      d.laneResultA[l][r] = (7 * l + 3 * r) % 23;
-      d.laneResultB[l][r] = (5 * l + 11 * r) % 19;
-    }
-  d.lastRound = d.roundCount - 1;
-  return d;
-}
-
-Drive& TheDrive() {
-  static Drive drive;
-  return drive;
-}
-
-void Check(benchmark::State& state, const pirol::TournamentData& d) {
-  if (d.roundCount != 30 || d.laneCount != 7 || d.teamA[0][0] == 0)
-    state.SkipWithError("largest mode or its template not found");
-}
+using namespace pirol::bench;
 
 // The computing steps of "ok" of a round, up to the rounds file's text.
 void ScoreRankAndWrite(pirol::TournamentData& d, pirol::LineBuffer& buffer) {
@@ -97,19 +41,26 @@ void ScoreRankAndWrite(pirol::TournamentData& d, pirol::LineBuffer& buffer) {
   pirol::WriteRoundsText(d, buffer);
 }
 
+// Every benchmark here reports the same counters, the lines and the bytes of
+// the rounds file it made: the CSV output has one set of columns.
+void ReportFile(benchmark::State& state, const std::string& text) {
+  state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+  state.counters["bytes"] = static_cast<double>(pirol::rtf::WriteDocument(text).size());
+}
+
 // What the results form does on "ok" of a round, without its grid.
 void BM_ConfirmRound(benchmark::State& state) {
   TheDrive();
   pirol::TournamentData d = LargestTournament();
-  Check(state, d);
+  if (!IsLargestMode(d)) state.SkipWithError("largest mode or its template not found");
   pirol::LineBuffer buffer;
-  std::size_t lines = 0;
   for (auto _ : state) {
     ScoreRankAndWrite(d, buffer);
-    lines = static_cast<std::size_t>(std::count(buffer.Text().begin(), buffer.Text().end(), '\n'));
     if (!pirol::SaveRoundsFile(buffer, kName)) state.SkipWithError("rounds file not written");
   }
-  state.counters["lines"] = static_cast<double>(lines);
+  pirol::LineBuffer saved;
+  pirol::LoadRoundsFile(saved, kName);
+  ReportFile(state, saved.Text());
 }
 BENCHMARK(BM_ConfirmRound)->Unit(benchmark::kMicrosecond);
 
@@ -117,12 +68,13 @@ BENCHMARK(BM_ConfirmRound)->Unit(benchmark::kMicrosecond);
 void BM_ComputeOnly(benchmark::State& state) {
   TheDrive();
   pirol::TournamentData d = LargestTournament();
-  Check(state, d);
+  if (!IsLargestMode(d)) state.SkipWithError("largest mode or its template not found");
   pirol::LineBuffer buffer;
   for (auto _ : state) {
     ScoreRankAndWrite(d, buffer);
     benchmark::DoNotOptimize(buffer.Text().data());
   }
+  ReportFile(state, buffer.Text());
 }
 BENCHMARK(BM_ComputeOnly)->Unit(benchmark::kMicrosecond);
 
@@ -140,6 +92,7 @@ void BM_SaveSameText(benchmark::State& state) {
     buffer.SetText(text);
     if (!buffer.SaveToFile(path)) state.SkipWithError("rounds file not written");
   }
+  ReportFile(state, text);
 }
 BENCHMARK(BM_SaveSameText)->Unit(benchmark::kMicrosecond);
 
@@ -154,50 +107,14 @@ void BM_WriteSameBytes(benchmark::State& state) {
   const std::string host = pirol::HostPath(pirol::RoundsFilePath(kName));
   for (auto _ : state)
     if (!pirol::WriteFileAtomically(host, bytes)) state.SkipWithError("bytes not written");
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+  ReportFile(state, prepared.Text());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMicrosecond);
 
-// The files as the main window and the confirmations of every round left
-// them: header and its copy, teams with members, all 30 rounds played.
-void WriteOpeningFiles(benchmark::State& state) {
-  TheDrive();
-  static bool written = false;
-  if (written) return;
-  pirol::TournamentData d = LargestTournament();
-  for (int t = 0; t < d.teamCount; ++t) {
-    d.member1[t] = "Kapitän " + std::to_string(t + 1);
-    d.member2[t] = "Müller";
-    d.member3[t] = "Schößler";
-  }
-  d.tournamentDate = "12.01.2027";
-  d.organisingClub = "EC Bergkirchen";
-  pirol::LineBuffer buffer;
-  pirol::WriteTournamentHeader(d, kName, buffer);
-  bool ok = pirol::SaveTournamentFile(buffer, kName);
-  pirol::WriteTeamsText(d, buffer);
-  ok = pirol::SaveTeamsFile(buffer, kName) && ok;
-  for (d.lastRound = 0; d.lastRound < d.roundCount; ++d.lastRound) pirol::ScoreRound(d);
-  pirol::WriteRoundsText(d, buffer);
-  ok = pirol::SaveRoundsFile(buffer, kName) && ok;
-  if (!ok) state.SkipWithError("files of the opening not written");
-  written = true;
-}
-
-// The host paths of the four files the opening reads.
-std::vector<std::string> OpeningFiles() {
-  pirol::TournamentData d;
-  d.teamCount = 15;
-  d.returnRound = 1;
-  return {pirol::HostPath(pirol::kScratchHeaderPath), pirol::HostPath(pirol::TeamsFilePath(kName)),
-          pirol::HostPath(pirol::ModeTemplatePath(pirol::SelectModeTemplate(d))),
-          pirol::HostPath(pirol::RoundsFilePath(kName))};
-}
-
 // What the results form computes when it opens, without its window.
 void BM_OpenFiles(benchmark::State& state) {
-  WriteOpeningFiles(state);
+  if (!WriteOpeningFiles()) state.SkipWithError("files of the opening not written");
   pirol::LineBuffer buffer;
   pirol::TournamentData d;
   std::vector<std::string> roundList;
@@ -227,7 +144,7 @@ BENCHMARK(BM_OpenFiles)->Unit(benchmark::kMicrosecond);
 
 // The same four files' bytes alone.
 void BM_ReadSameBytes(benchmark::State& state) {
-  WriteOpeningFiles(state);
+  if (!WriteOpeningFiles()) state.SkipWithError("files of the opening not written");
   const std::vector<std::string> paths = OpeningFiles();
   std::size_t bytes = 0;
   for (auto _ : state) {

@@ -2,12 +2,12 @@
 // 30 rounds: 1,770 lines) through a line buffer, in a temporary drive C:.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/private_folder.h"
 #include "tournament/data_files.h"
 #include "tournament/tournament_data.h"
 #include "ui/core/line_buffer.h"
@@ -18,23 +18,8 @@ namespace fs = std::filesystem;
 
 const std::string kName = "Großes Turnier";
 
-class TempDriveC {
- public:
-  TempDriveC() {
-    std::string tmpl = (fs::temp_directory_path() / "pirol_bench_XXXXXX").string();
-    if (mkdtemp(tmpl.data()) == nullptr) std::abort();
-    root_ = tmpl;
-    fs::create_directories(root_ / "Pirol_07/Turniere/Runden");
-    setenv("PIROL_DRIVE_C", root_.c_str(), 1);
-  }
-  ~TempDriveC() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-
- private:
-  fs::path root_;
-};
+// Removed however the program ends.
+using TempDriveC = pirol::bench::PrivateDriveC;
 
 std::unique_ptr<pirol::TournamentData> LargestTournament() {
   auto d = std::make_unique<pirol::TournamentData>();
@@ -83,6 +68,7 @@ void BM_ReadRoundsFile(benchmark::State& state) {
     benchmark::DoNotOptimize(d->minusPoints[14][29]);
   }
   if (d->laneResultA[6][29] != written->laneResultA[6][29]) state.SkipWithError("read back differs");
+  state.counters["lines"] = pirol::RoundBlockStart(*d, 30);
 }
 BENCHMARK(BM_ReadRoundsFile)->Unit(benchmark::kMicrosecond);
 
@@ -94,6 +80,7 @@ void BM_WriteRoundsTextOnly(benchmark::State& state) {
     pirol::WriteRoundsText(*d, buf);
     benchmark::DoNotOptimize(buf.Text().data());
   }
+  state.counters["lines"] = pirol::RoundBlockStart(*d, 30);
 }
 BENCHMARK(BM_WriteRoundsTextOnly)->Unit(benchmark::kMicrosecond);
 
@@ -108,6 +95,7 @@ void BM_ParseRoundsOnly(benchmark::State& state) {
     pirol::ParseRounds(*d, buf);
     benchmark::DoNotOptimize(d->minusPoints[14][29]);
   }
+  state.counters["lines"] = pirol::RoundBlockStart(*d, 30);
 }
 BENCHMARK(BM_ParseRoundsOnly)->Unit(benchmark::kMicrosecond);
 

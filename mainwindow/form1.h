@@ -8,6 +8,7 @@
 #include "mainwindow/form1_base.h"
 #include "tournament/tournament_data.h"
 #include "ui/core/file_io.h"
+#include "ui/core/paths.h"
 
 namespace pirol {
 
@@ -24,6 +25,10 @@ class WriteFailureBox {
  private:
   WriteFailureHandler previous_;
 };
+
+// Why a tournament name cannot be taken and what to do, for a name whose
+// files cannot be named (JudgeTournamentName).
+std::string UnusableNameText(FileNameFault fault);
 
 class Form1 : public __Form1_Base {
  public:
@@ -126,6 +131,11 @@ class Form1 : public __Form1_Base {
   bool textb_abbruch_Change(WObject* source, WEventData* data);
   bool cb_abbr_Bes_Click(WObject* source, WEventData* data);
   bool cb_ok_Bes_Click(WObject* source, WEventData* data);
+  // Hides the not-appeared choices and clears them.
+  void HideSpecialEventPanel();
+  // The line under the standings: an entered abort, else the marked team
+  // in the highest slot; empty when there is nothing to tell.
+  std::string SpecialEventNote() const;
 
   // New, open, save and end.
   void NewTournament();
@@ -193,8 +203,8 @@ class Form1 : public __Form1_Base {
   void SetTeamCountBox(std::string text);
   void SetSwapQuestionVisible(bool visible);
   void SetByesQuestionVisible(bool visible);
-  // A name from the box that cannot be a file name is refused before
-  // anything is written; true when it was.
+  // A name that can name no file is refused with the reason before anything
+  // is written, and is not taken; true when it was.
   bool RefuseUnusableName();
 };
 

@@ -145,13 +145,13 @@ void Form1::WriteTournamentHeader() { pirol::WriteTournamentHeader(data, tournam
 
 void Form1::SaveTournamentFile() {
   LineBuffer& buf = Richtextbox_turnier->Buffer();
-  if (IsUsableTournamentName(tournamentName)) {
-    pirol::SaveTournamentFile(buf, tournamentName);
-  } else {
-    // Not even "zwischen": the forms would take a tournament that has no files.
-    ReportWriteFailure(TournamentFilePath(tournamentName));
+  // A name read from a file may make no file name: nothing is written, not
+  // even "zwischen", and the user learns why.
+  if (RefuseUnusableName()) {
     buf.Clear();
+    return;
   }
+  pirol::SaveTournamentFile(buf, tournamentName);
   SetText(tournamentName);
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::size_t kNameLimit = 20;
 constexpr int kMaxTeamCount = 15;
-constexpr std::size_t kMaxFileNameBytes = 255;
 
 // Only warns: the text stays as typed.
 void WarnIfTooLong(WTextBox* box, const char* caption, const char* text) {
@@ -198,11 +197,10 @@ bool Form1::NameCheck() {
 }
 
 bool Form1::RefuseUnusableName() {
-  // The longest file name built from it, the teams file's, must fit a folder entry too.
-  if (IsUsableTournamentName(tournamentName) && TeamsFileName(tournamentName).size() <= kMaxFileNameBytes) return false;
-  // Reported like any file that cannot be written; the name is not taken, so
-  // that the box can still be corrected.
-  ReportWriteFailure(TournamentFilePath(tournamentName));
+  const FileNameFault fault = JudgeTournamentName(tournamentName);
+  if (fault == FileNameFault::kNone || fault == FileNameFault::kEmpty) return false;
+  WMessageBox::Warn("Turniername", UnusableNameText(fault));
+  // The name is not taken, so that the box can still be corrected.
   tournamentName.clear();
   data.tournamentName.clear();
   textb_turniername->SetFocus();

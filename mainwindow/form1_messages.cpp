@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "mainwindow/form1.h"
+#include "tournament/data_files.h"
 #include "ui/core/dialogs.h"
 #include "ui/core/text.h"
 
@@ -58,6 +59,24 @@ void Form1::ShowMessage(int code) {
                                           " Mannschaften machen";
     WMessageBox::Warn(m.caption, text);
     return;
+  }
+}
+
+std::string UnusableNameText(FileNameFault fault) {
+  switch (fault) {
+    case FileNameFault::kCharacter:
+      return "Der Turniername ist Teil der Dateinamen des Turniers und darf die Zeichen \\ / : * ? \" < > | "
+             "und Steuerzeichen nicht enthalten.\nBitte ändern Sie den Turniernamen.";
+    case FileNameFault::kReserved:
+      return "CON, PRN, AUX, NUL, COM1 bis COM9 und LPT1 bis LPT9 sind Namen von Geräten und können auch mit "
+             "einem Punkt und einer Endung dahinter kein Turnier benennen.\nBitte wählen Sie einen anderen "
+             "Turniernamen.";
+    case FileNameFault::kTooLong:
+      return Format("Der Turniername ist zu lang für die Dateinamen des Turniers: erlaubt sind höchstens %zu "
+                    "Zeichen, Umlaute und ß zählen doppelt.\nBitte kürzen Sie den Turniernamen.",
+                    MaxTournamentNameBytes());
+    default:
+      return "Aus diesem Turniernamen lässt sich kein Dateiname bilden.\nBitte ändern Sie den Turniernamen.";
   }
 }
 

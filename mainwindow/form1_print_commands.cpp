@@ -1,6 +1,5 @@
 // The main window's printouts: score cards and turn cards, and the
 // intermediate result of a round picked from the round list.
-#include <optional>
 #include <string>
 
 #include "mainwindow/application.h"
@@ -8,7 +7,6 @@
 #include "output/intermediate_result.h"
 #include "output/print_frame.h"
 #include "output/score_cards.h"
-#include "output/special_event_note.h"
 #include "output/turn_cards.h"
 #include "tournament/data_files.h"
 #include "tournament/standings.h"
@@ -106,8 +104,7 @@ void PrintIntermediateResultOf(Form1& f, int round) {
   // The main window keeps the name in its global text; the page's title
   // reads it from the record.
   f.data.tournamentName = tournamentName;
-  const std::string note = SpecialEventNote(
-      f.data, f.tournamentAborted == 1 ? std::optional<std::string>(f.abortRoundText) : std::nullopt);
+  const std::string note = f.SpecialEventNote();
   RunPrintout(*f.printDialog, [&](WCanvas& canvas) { PrintIntermediateResult(canvas, f.data, round, note); });
 }
 

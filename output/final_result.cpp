@@ -11,6 +11,12 @@ namespace {
 const StandingsColumns kColumns = {
     {300, 350}, std::nullopt, {800, 800}, {2200, 2400}, {2800, 3000}, {3400, 3600}, {4000, 4000}};
 
+constexpr int kGreetingY = 5500;
+// Where the closing block starts when it needs a page of its own.
+constexpr int kGreetingTopY = 300;
+// The distance of the rows: what is drawn keeps at least this much above the greeting.
+constexpr int kRowPitch = 200;
+
 }  // namespace
 
 bool MemberLineAfter(const TournamentData& d, int row) {
@@ -52,34 +58,49 @@ void PrintFinalResult(WCanvas& c, const TournamentData& d, const std::string& no
   PrintStandingsHeads(c, kColumns, 1800);
 
   int l = 1800;
+  int lowest = 1800;  // the y of the lowest text drawn so far
   for (int i = 0; i < teams; ++i) {
     const int y = l + 200;
     PrintStandingsRow(c, d, i, kColumns, y);
+    lowest = y;
 
     // A separator under a member line keeps 10 dots more distance from it.
     const bool members = MemberLineAfter(d, i);
     if (members) {
       c.SetFont("40.Arial");
       c.TextAt(350, l + 300, MemberLine(d, i));
+      lowest = l + 300;
       c.SetFont("60.Arial");
       l += 100;
     }
     const int separatorY = members ? l + 310 : l + 300;
-    if (PromotionLineAfter(d, i)) c.TextAt(350, separatorY, promotionDashes);
-    if (RelegationLineAfter(d, i, teams)) c.TextAt(350, separatorY, members ? promotionDashes : relegationDashes);
+    const bool promotion = PromotionLineAfter(d, i);
+    const bool relegation = RelegationLineAfter(d, i, teams);
+    if (promotion) c.TextAt(350, separatorY, promotionDashes);
+    if (relegation) c.TextAt(350, separatorY, members ? promotionDashes : relegationDashes);
+    if (promotion || relegation) lowest = separatorY;
     l += 200;
   }
 
   c.TextAt(350, l + 400, note);
+  if (!note.empty()) lowest = l + 400;
 
+  // A long table would run into the greeting: the closing block then goes
+  // on a page of its own, its lines as far apart as on the first page.
+  int greeting = kGreetingY;
+  if (lowest + kRowPitch > kGreetingY) {
+    c.EndPage();
+    c.StartPage();
+    greeting = kGreetingTopY;
+  }
   c.SetFont("80.Arial");
   c.SetTextAlign(kAlignCenter);
-  c.TextAt(2300, 5500, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!");
-  c.TextAt(800, 6100, d.competitionManager);
-  c.TextAt(3700, 6100, d.referee);
+  c.TextAt(2300, greeting, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!");
+  c.TextAt(800, greeting + 600, d.competitionManager);
+  c.TextAt(3700, greeting + 600, d.referee);
   c.SetFont("50.Arial");
-  c.TextAt(800, 6200, "(Wettkampfleiter)");
-  c.TextAt(3700, 6200, "(Schiedsrichter)");
+  c.TextAt(800, greeting + 700, "(Wettkampfleiter)");
+  c.TextAt(3700, greeting + 700, "(Schiedsrichter)");
 
   c.EndPage();
   c.EndDoc();

@@ -1,5 +1,6 @@
-// The final result: the winners list over all rounds on one page, with the
-// optional member names and separator lines, the note and the officials.
+// The final result: the winners list over all rounds, with the optional
+// member names and separator lines, the note and the officials; one page, or
+// two when the table would reach the greeting.
 #pragma once
 
 #include <string>

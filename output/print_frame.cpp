@@ -8,6 +8,14 @@ const std::string kNoText;
 
 bool IsTeamNumber(int n) { return n >= 1 && n <= kMaxTeams; }
 
+std::string PrintFailureText(const std::string& documentName) {
+  if (documentName == kScoreCardsDocument || documentName == kTurnCardsDocument)
+    return "Die " + documentName + " konnten nicht gedruckt werden.";
+  if (documentName == kIntermediateResultDocument || documentName == kFinalResultDocument)
+    return "Das " + documentName + " konnte nicht gedruckt werden.";
+  return "Das Dokument " + documentName + " konnte nicht gedruckt werden.";
+}
+
 }  // namespace
 
 const std::string& ClubNameOf(const TournamentData& d, int teamNumber) {
@@ -16,6 +24,10 @@ const std::string& ClubNameOf(const TournamentData& d, int teamNumber) {
 
 const std::string& StartNumberTextOf(const TournamentData& d, int teamNumber) {
   return IsTeamNumber(teamNumber) ? d.startNumberText[teamNumber - 1] : kNoText;
+}
+
+void ReportPrintFailure(const std::string& documentName) {
+  WMessageBox::Warn(documentName, PrintFailureText(documentName));
 }
 
 RoundRange AllRounds(const TournamentData& d) { return {0, d.Rounds()}; }

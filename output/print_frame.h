@@ -20,6 +20,12 @@ inline constexpr char kFinalResultDocument[] = "Endergebnis";
 inline constexpr int kThickPen = 10;
 inline constexpr int kThinPen = 5;
 
+// A name longer than its column is cut this far before the next column, so
+// it never covers the numbers there; the files keep the whole name.
+inline constexpr int kColumnGap = 20;
+// The width a text at x may take up to a column that starts at nextColumnX.
+inline constexpr int WidthUpTo(int x, int nextColumnX) { return nextColumnX - kColumnGap - x; }
+
 // The club name of a 1-based team number; empty for 0 or any number that
 // names no team slot.
 const std::string& ClubNameOf(const TournamentData& d, int teamNumber);
@@ -37,16 +43,25 @@ RoundRange AllRounds(const TournamentData& d);
 RoundRange FirstHalfRounds(const TournamentData& d);
 RoundRange ReturnHalfRounds(const TournamentData& d);
 
+// Tells the user that the document of that name was not printed.
+void ReportPrintFailure(const std::string& documentName);
+
 // Runs one printout: the form's print dialog, then the layout on the chosen
 // printer. Cancel, or a dialog that gives no printer, prints nothing and
-// tells nobody. The job ends when the canvas goes, after the layout.
+// tells nobody. A job the printer refuses or loses is told in a message box
+// instead of passing for printed; the result is then false.
 template <typename Layout>
 bool RunPrintout(WPrintDialog& dialog, Layout&& layout) {
   if (!dialog.Show()) return false;
   std::unique_ptr<WCanvas> canvas = dialog.GetPrinterCanvas();
   if (!canvas) return false;
   std::forward<Layout>(layout)(*canvas);
-  return true;
+  // Ended here, not by the end of the canvas, so that the outcome is known.
+  canvas->EndDoc();
+  const std::string failed = canvas->FailedDocument();
+  if (failed.empty()) return true;
+  ReportPrintFailure(failed);
+  return false;
 }
 
 // A round index that may be used to index the schedule arrays.

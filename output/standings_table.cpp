@@ -1,5 +1,6 @@
 #include "output/standings_table.h"
 
+#include "output/print_frame.h"
 #include "ui/core/text.h"
 
 namespace pirol {
@@ -17,7 +18,7 @@ void PrintStandingsHeads(WCanvas& c, const StandingsColumns& columns, int y) {
 void PrintStandingsRow(WCanvas& c, const TournamentData& d, int i, const StandingsColumns& columns, int y) {
   c.TextAt(columns.rank.valueX, y, Format("%2d", i + 1));
   if (columns.startNumber) c.TextAt(columns.startNumber->valueX, y, d.sortStartText[i]);
-  c.TextAt(columns.name.valueX, y, d.sortName[i]);
+  c.ClippedTextAt(columns.name.valueX, y, WidthUpTo(columns.name.valueX, columns.gamePoints.headX), d.sortName[i]);
   c.TextAt(columns.gamePoints.valueX, y, Format("%2d", d.sortGp[i]));
   c.TextAt(columns.plus.valueX, y, Format("%2.0f", d.sortPlus[i]));
   c.TextAt(columns.minus.valueX, y, Format("%2.0f", d.sortMinus[i]));

@@ -2,7 +2,8 @@
 # Prints every printout of a sample tournament (15 teams, long club names with
 # umlauts, member names, a deduction) to PDF through the printer canvas,
 # checks the files (tests/printouts) and renders the first page of each into
-# tests/screenshots/printouts/<name>.png for a person to look at. The PDFs
+# tests/screenshots/printouts/<name>.png (and a second page into <name>-2.png)
+# for a person to look at. The PDFs
 # stay in <build dir>/printouts. Installs poppler-utils when pdftoppm is missing.
 # Usage: tools/print-samples.sh [build dir]
 set -euo pipefail
@@ -20,7 +21,7 @@ if ! command -v pdftoppm >/dev/null || ! command -v pdftotext >/dev/null; then
 fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target printouts_tests
+cmake --build "$build" -j"${PIROL_JOBS:-$(nproc)}" --target printouts_tests
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -32,6 +33,12 @@ QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$tmp PIROL_PRINTOUTS_DIR=$(realpath "$
 
 for pdf in "$pdfs"/*.pdf; do
   name=$(basename "$pdf" .pdf)
+  pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
   pdftoppm -png -r "$dpi" -f 1 -l 1 -singlefile "$pdf" "$pngs/$name"
-  echo "wrote $pngs/$name.png (page 1 of $(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}'))"
+  echo "wrote $pngs/$name.png (page 1 of $pages)"
+  # A printout of two pages (the final result with its closing) shows both.
+  if [ "$pages" -eq 2 ]; then
+    pdftoppm -png -r "$dpi" -f 2 -l 2 -singlefile "$pdf" "$pngs/$name-2"
+    echo "wrote $pngs/$name-2.png (page 2 of $pages)"
+  fi
 done

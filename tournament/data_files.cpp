@@ -1,5 +1,6 @@
 #include "tournament/data_files.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "ui/core/file_io.h"
@@ -17,15 +18,33 @@ constexpr const char kModeFolder[] = "C:\\Pirol_07\\Modi\\";
 
 constexpr int kLinesPerTeam = 7;
 
+// Bytes that may start a control character other than the tab: C0, DEL, and
+// the lead byte of C1 in UTF-8 (or a C1 byte standing alone).
+bool MayHoldControl(std::string_view value) {
+  for (unsigned char c : value)
+    if ((c < 0x20 && c != '\t') || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0xC2) return true;
+  return false;
+}
+
 // One value, one line. A line break inside a value would shift every later
-// line of the file, so it becomes a blank.
+// line of the file, and other readers drop or stumble over the other control
+// characters, so each of them becomes a blank; the tab is a character of the
+// files.
 void AppendValue(LineBuffer& buf, std::string_view value) {
-  if (value.find_first_of("\r\n") == std::string_view::npos) {
+  if (!MayHoldControl(value)) {
     buf.AppendText(value);
   } else {
-    std::string line(value);
-    for (char& c : line)
-      if (c == '\n' || c == '\r') c = ' ';
+    std::string line;
+    line.reserve(value.size());
+    for (std::size_t pos = 0; pos < value.size();) {
+      const std::size_t begin = pos;
+      const char32_t cp = NextCodePoint(value, pos);
+      if (IsControlChar(cp) && cp != '\t') {
+        line += ' ';
+      } else {
+        line.append(value, begin, pos - begin);
+      }
+    }
     buf.AppendText(line);
   }
   buf.AppendText("\n");
@@ -54,7 +73,15 @@ bool LoadNamed(LineBuffer& buf, const std::string& tournamentName, const std::st
 
 }  // namespace
 
-bool IsUsableTournamentName(const std::string& tournamentName) { return IsValidFileName(tournamentName); }
+FileNameFault JudgeTournamentName(const std::string& tournamentName) {
+  if (tournamentName.empty()) return FileNameFault::kEmpty;
+  // The teams file's name is the longest, so it is judged first.
+  for (const std::string& file : {TeamsFileName(tournamentName), tournamentName + ".rtf", RoundsFileName(tournamentName)})
+    if (const FileNameFault fault = JudgeFileName(file); fault != FileNameFault::kNone) return fault;
+  return FileNameFault::kNone;
+}
+
+std::size_t MaxTournamentNameBytes() { return MaxWritableFileNameBytes() - TeamsFileName("").size(); }
 
 std::string TournamentFilePath(const std::string& tournamentName) {
   return kTournamentFolder + tournamentName + ".rtf";
@@ -84,9 +111,12 @@ void WriteTournamentHeader(const TournamentData& d, const std::string& tournamen
 }
 
 bool SaveTournamentFile(LineBuffer& buf, const std::string& tournamentName) {
-  const std::string path = TournamentFilePath(tournamentName);
-  const bool tournamentOk = IsUsableTournamentName(tournamentName) ? buf.SaveToFile(path)
-                                                                   : (ReportWriteFailure(path), false);
+  if (!IsUsableTournamentName(tournamentName)) {
+    ReportWriteFailure(TournamentFilePath(tournamentName));
+    buf.Clear();
+    return false;
+  }
+  const bool tournamentOk = buf.SaveToFile(TournamentFilePath(tournamentName));
   const bool scratchOk = buf.SaveToFile(kScratchHeaderPath);
   buf.Clear();
   return tournamentOk && scratchOk;

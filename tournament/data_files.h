@@ -3,17 +3,19 @@
 // its own buffer.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "tournament/tournament_data.h"
 #include "ui/core/line_buffer.h"
+#include "ui/core/paths.h"
 
 namespace pirol {
 
-// Windows paths of the data files. A tournament name that is no valid file
-// name (IsValidFileName) gives a path the loaders and savers below never
-// touch: such a file is not written (the failure is reported with this path)
-// and reads as empty.
+// Windows paths of the data files. A tournament name that makes no valid
+// file name (JudgeTournamentName) gives a path the loaders and savers below
+// never touch: such a file is not written (the failure is reported with this
+// path) and reads as empty.
 std::string TournamentFilePath(const std::string& tournamentName);
 inline constexpr const char kScratchHeaderPath[] = "C:\\Pirol_07\\zwischen";
 std::string TeamsFileName(const std::string& tournamentName);   // "Mannschaften_" + name + ".rtf"
@@ -22,8 +24,19 @@ std::string RoundsFileName(const std::string& tournamentName);  // "Runden_" + n
 std::string RoundsFilePath(const std::string& tournamentName);
 std::string ModeTemplatePath(const std::string& templateName);
 
+// Why a tournament name cannot name its files: the first fault of the file
+// names it makes ("<name>.rtf", "Mannschaften_<name>.rtf",
+// "Runden_<name>.rtf"), each judged as a whole and with the room its
+// temporary sibling needs.
+FileNameFault JudgeTournamentName(const std::string& tournamentName);
+
+// The longest name, in bytes, whose files can all be written.
+std::size_t MaxTournamentNameBytes();
+
 // True when the tournament's files may be read and written under this name.
-bool IsUsableTournamentName(const std::string& tournamentName);
+inline bool IsUsableTournamentName(const std::string& tournamentName) {
+  return JudgeTournamentName(tournamentName) == FileNameFault::kNone;
+}
 
 // Number of lines of the header files.
 inline constexpr int kHeaderLines = 10;
@@ -38,7 +51,8 @@ void WriteTournamentHeader(const TournamentData& d, const std::string& tournamen
 
 // Saves buf as the tournament file and then as "zwischen", then empties it.
 // A file that cannot be written is reported and the other save still runs.
-// True when both were written.
+// A name that can name no file writes neither: "zwischen" would hand the
+// forms a tournament that has no files. True when both were written.
 bool SaveTournamentFile(LineBuffer& buf, const std::string& tournamentName);
 
 // Loads "zwischen" into buf; a missing file leaves buf empty.

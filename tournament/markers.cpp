@@ -30,6 +30,18 @@ void MarkDeduction(TournamentData& d, int slot, std::string_view pointsText) {
   }
 }
 
+void AddDeduction(TournamentData& d, int slot, int points) {
+  std::string* name = SlotName(d, slot);
+  if (!name) return;
+  if (DeductionPointsText(*name)) {
+    points += DeductionValue(*name);
+    std::size_t at = name->rfind(kDeductionTag);
+    if (at > 0 && (*name)[at - 1] == ' ') --at;
+    name->erase(at);
+  }
+  MarkDeduction(d, slot, Format("%d", points));
+}
+
 bool IsMarkedNotAppeared(std::string_view clubName) { return RightChars(clubName, 3) == "n_a"; }
 
 bool IsMarkedDisqualified(std::string_view clubName) { return RightChars(clubName, 3) == "d_q"; }

@@ -21,6 +21,12 @@ void MarkNotAppeared(TournamentData& d, int slot);
 void MarkDisqualified(TournamentData& d, int slot);
 void MarkDeduction(TournamentData& d, int slot, std::string_view pointsText);
 
+// A further deduction of points for a slot. Where the name's last marker is a
+// deduction, that marker is replaced by one of the sum, so that the readers,
+// which see only the last marker, lose none of them; otherwise the marker of
+// these points is appended.
+void AddDeduction(TournamentData& d, int slot, int points);
+
 // The last three characters are "n_a" / "d_q" (the blank before is not tested).
 bool IsMarkedNotAppeared(std::string_view clubName);
 bool IsMarkedDisqualified(std::string_view clubName);

@@ -44,8 +44,8 @@ void ClearResultsFromRoundBefore(TournamentData& d, int slot, int round) {
   ClearResultsFrom(d, slot, round > 0 ? round - 1 : 0);
 }
 
-void ClearCancelledRounds(TournamentData& d, int m) {
-  if (d.byeChoice != 1 && d.byeChoice != 2) return;
+void ClearCancelledRounds(TournamentData& d, int m, int byes) {
+  if (byes != 1 && byes != 2) return;
   // Every range before the first round starts at the first round.
   if (m < 0) m = 0;
   const int n = d.Teams();
@@ -53,7 +53,7 @@ void ClearCancelledRounds(TournamentData& d, int m) {
   for (int r = m < 0 ? 0 : m; r < d.Rounds(); ++r) {
     const auto ri = static_cast<std::size_t>(r);
     for (int team = 1; team <= n; ++team) {
-      const bool sitsOut = team == d.bye1[ri] || (d.byeChoice == 2 && team == d.bye2[ri]);
+      const bool sitsOut = team == d.bye1[ri] || (byes == 2 && team == d.bye2[ri]);
       if (sitsOut) {
         ClearResultsFromRoundBefore(d, team - 1, m);
         ++sitOutCount[static_cast<std::size_t>(team)];
@@ -62,7 +62,7 @@ void ClearCancelledRounds(TournamentData& d, int m) {
       }
     }
   }
-  if (d.byeChoice != 2) return;
+  if (byes != 2) return;
   for (int team = 1; team <= n; ++team)
     if (sitOutCount[static_cast<std::size_t>(team)] >= 2) ClearResultsFrom(d, team - 1, m - 2);
 }

@@ -21,8 +21,8 @@ void ClearResultsFromRoundBefore(TournamentData& d, int slot, int round);
 // cancelled for every team, and a team that sits out in a cancelled round
 // also loses the last played round, with two byes per round a team sitting
 // out in two or more cancelled rounds the one before it as well, so that all
-// teams end with the same number of games. Keyed on byeChoice (1 one bye,
-// 2 two byes); any other choice clears nothing.
-void ClearCancelledRounds(TournamentData& d, int lastPlayedRound);
+// teams end with the same number of games. Keyed on the mode's byes per
+// round (1 or 2, bye2 counting only with 2); any other count clears nothing.
+void ClearCancelledRounds(TournamentData& d, int lastPlayedRound, int byesPerRound);
 
 }  // namespace pirol

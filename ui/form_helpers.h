@@ -4,6 +4,8 @@
 // asks for help, and the settings of an entry grid.
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,18 @@ void MakeHelpPopups(const Bindings& bindings, Base* base, Form* form, int helpIt
     base->*p.menu = menu;
     if (WMenuObject* item = menu->FindItem(helpItemId))
       item->AddEventHandler(ClickEvent, form, WHandler(p.help));
+  }
+}
+
+// "Direkthilfe": helpFile becomes the application's help file, then each
+// control in turn gets the context id and asks for the topic of that id.
+inline void AskForContextHelp(const std::string& helpFile, std::initializer_list<WWindow*> controls,
+                              int contextId) {
+  WHelp::SetHelpFile(helpFile);
+  for (WWindow* control : controls) {
+    if (!control) continue;
+    control->SetContextHelpId(contextId);
+    control->ShowContextHelp();
   }
 }
 

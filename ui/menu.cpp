@@ -3,8 +3,10 @@
 #include <cctype>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -14,6 +16,50 @@ namespace pirol {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// An inactive command item is drawn like the others; its action stays enabled
+// and carries this mark, and nothing it does reaches a handler.
+constexpr char kInactive[] = "pirolInactive";
+
+bool IsInactive(const QAction* a) { return a && a->property(kInactive).toBool(); }
+
+// Keeps a menu open, as the platform does, when the user clicks an inactive
+// item or presses Enter or the item's letter on it.
+class InactiveItemFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu) return false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+      auto* e = static_cast<QMouseEvent*>(event);
+      return IsInactive(menu->actionAt(e->position().toPoint()));
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* e = static_cast<QKeyEvent*>(event);
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)
+      return IsInactive(menu->activeAction());
+    const QString typed = e->text().toLower();
+    if (typed.size() != 1 || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    // The letter only of inactive items does nothing.
+    bool inactiveHit = false;
+    for (QAction* a : menu->actions()) {
+      const QString text = a->text();
+      const qsizetype amp = text.indexOf('&');
+      if (amp < 0 || amp + 1 >= text.size() || text.at(amp + 1).toLower() != typed.at(0)) continue;
+      if (!IsInactive(a)) return false;
+      inactiveHit = true;
+    }
+    return inactiveHit;
+  }
+};
+
+void GuardInactiveItems(QMenu* menu) {
+  constexpr char kGuarded[] = "pirolGuarded";
+  if (!menu || menu->property(kGuarded).toBool()) return;
+  menu->setProperty(kGuarded, true);
+  menu->installEventFilter(new InactiveItemFilter(menu));
+}
 
 WPopupMenu*& LastPopup() {
   static WPopupMenu* last = nullptr;
@@ -30,7 +76,18 @@ WMenuObject::~WMenuObject() = default;
 
 void WMenuObject::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (action_) action_->setEnabled(enabled);
+  ShowState();
+}
+
+void WMenuObject::ShowState() {
+  if (!action_ || separator_) return;
+  if (menu_) {
+    // A whole menu cannot be kept from opening otherwise.
+    action_->setEnabled(enabled_);
+    return;
+  }
+  action_->setEnabled(true);
+  action_->setProperty(kInactive, !enabled_);
 }
 
 WMenuObject* WMenuObject::FindItem(int commandId) {
@@ -90,8 +147,9 @@ void WMenuObject::Build(const MenuItemResource& item, QMenu* into, QWidget* menu
   } else {
     action_ = new QAction(Q(item.text), menuParent);
   }
-  action_->setEnabled(enabled_);
   menuParent->addAction(action_);
+  ShowState();
+  GuardInactiveItems(qobject_cast<QMenu*>(menuParent));
   Connect();
 }
 

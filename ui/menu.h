@@ -35,6 +35,7 @@ class WMenuObject : public WEventGenerator {
   void SetHint(const std::string& hint) { hint_ = hint; }
   const std::string& GetHint() const { return hint_; }
 
+  // An inactive item is drawn like the others but cannot be chosen.
   void SetEnabled(bool enabled);
   bool IsEnabled() const { return enabled_; }
 
@@ -56,6 +57,9 @@ class WMenuObject : public WEventGenerator {
   void Build(const MenuItemResource& item, QMenu* into, QWidget* menuParent);
   void BuildChildren(const std::vector<MenuItemResource>& items, QMenu* into, QWidget* menuParent);
   void Connect();
+  // Shows enabled_ on the Qt action: an inactive command looks like the
+  // others and delivers nothing; an inactive submenu is greyed.
+  void ShowState();
 
   int id_ = 0;
   std::string text_;

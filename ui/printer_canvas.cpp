@@ -27,9 +27,19 @@ std::unique_ptr<WPrinterCanvas> WPrinterCanvas::ForPdf(const std::string& hostPa
   printer->setOutputFileName(QString::fromStdString(hostPath));
   printer->setResolution(kDotsPerInch);
   printer->setPageSize(QPageSize(QPageSize::A4));
-  printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  printer->setFullPage(true);
+  UsePrintableArea(*printer);
   return std::make_unique<WPrinterCanvas>(std::move(printer));
+}
+
+void WPrinterCanvas::UsePrintableArea(QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setFullPage(true);
+    return;
+  }
+  const QPageLayout layout = printer.pageLayout();
+  printer.setFullPage(false);
+  printer.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
 WPrinterCanvas::~WPrinterCanvas() { Apply(states_.Finish()); }
@@ -69,7 +79,7 @@ void WPrinterCanvas::SelectInto() {
     font.setPixelSize(pirol::FontPixelHeight(10, kDotsPerInch));
   }
   painter_->setFont(font);
-  painter_->setPen(pen_ > 0 ? QPen(Qt::black, pen_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+  painter_->setPen(pen_ > 0 ? QPen(Qt::black, pen_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
                             : QPen(Qt::black));
 }
 
@@ -77,15 +87,21 @@ void WPrinterCanvas::Apply(const std::vector<Step>& steps) {
   for (Step s : steps) {
     switch (s) {
       case Step::StartDoc:
+        refused_ = false;
         if (printer_) printer_->setDocName(QString::fromStdString(documentName_));
         break;
       case Step::StartPage:
-        if (!printer_) break;
+        if (!printer_ || refused_) break;
         if (!painter_) {
           painter_ = std::make_unique<QPainter>();
-          if (!painter_->begin(printer_.get())) painter_.reset();
-        } else {
-          printer_->newPage();
+          if (!painter_->begin(printer_.get())) {
+            // No second try on later pages: that would print half a job.
+            painter_.reset();
+            refused_ = true;
+            Fail();
+          }
+        } else if (!printer_->newPage()) {
+          Fail();
         }
         SelectInto();
         break;
@@ -93,9 +109,12 @@ void WPrinterCanvas::Apply(const std::vector<Step>& steps) {
         break;
       case Step::EndDoc:
         if (painter_) {
-          painter_->end();
+          if (!painter_->end()) Fail();
           painter_.reset();
         }
+        if (printer_ && (printer_->printerState() == QPrinter::Error ||
+                         printer_->printerState() == QPrinter::Aborted))
+          Fail();
         break;
     }
   }
@@ -122,14 +141,40 @@ void WPrinterCanvas::SetPen(int width) {
   SelectInto();
 }
 
+void WPrinterCanvas::Draw(int left, int y, const QString& text) {
+  const QFontMetrics fm(painter_->font(), printer_.get());
+  // The point is the top of the text, not its base line.
+  painter_->drawText(QPoint(left, y + fm.ascent()), text);
+}
+
 void WPrinterCanvas::TextAt(int x, int y, const std::string& text) {
   if (!painter_ || !states_.PageOpen()) return;
   const QString t = QString::fromStdString(text);
   const QFontMetrics fm(painter_->font(), printer_.get());
-  int left = x;
-  if (align_ == kAlignCenter) left = x - fm.horizontalAdvance(t) / 2;
-  // The point is the top of the text, not its base line.
-  painter_->drawText(QPoint(left, y + fm.ascent()), t);
+  Draw(align_ == kAlignCenter ? x - fm.horizontalAdvance(t) / 2 : x, y, t);
+}
+
+void WPrinterCanvas::ClippedTextAt(int x, int y, int width, const std::string& text) {
+  if (!painter_ || !states_.PageOpen()) return;
+  QString t = QString::fromStdString(text);
+  const QFontMetrics fm(painter_->font(), printer_.get());
+  const int full = fm.horizontalAdvance(t);
+  if (full <= width) {
+    Draw(align_ == kAlignCenter ? x - full / 2 : x, y, t);
+    return;
+  }
+  // Cut after the last whole character that fits: half a glyph reads as
+  // another letter, and the page's text then holds what the page shows.
+  while (!t.isEmpty() && fm.horizontalAdvance(t) > width) {
+    t.chop(1);
+    if (!t.isEmpty() && t.back().isHighSurrogate()) t.chop(1);
+  }
+  if (t.isEmpty()) return;
+  const int left = align_ == kAlignCenter ? x - width / 2 : x;
+  painter_->save();
+  painter_->setClipRect(QRect(left, y - fm.height(), width, 3 * fm.height()));
+  Draw(left, y, t);
+  painter_->restore();
 }
 
 void WPrinterCanvas::Line(int x1, int y1, int x2, int y2) {

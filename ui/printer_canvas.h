@@ -10,6 +10,7 @@
 
 class QPainter;
 class QPrinter;
+class QString;
 
 namespace pirol {
 
@@ -23,6 +24,9 @@ class WPrinterCanvas : public WCanvas {
   explicit WPrinterCanvas(std::unique_ptr<QPrinter> printer);
   // Prints to a PDF file (A4, 600 dpi, no margins).
   static std::unique_ptr<WPrinterCanvas> ForPdf(const std::string& hostPath);
+  // Puts the origin at the top left corner of the printable area: no page
+  // margins beyond those the device cannot print on (none for a PDF file).
+  static void UsePrintableArea(QPrinter& printer);
   // Ends an open page and an open document.
   ~WPrinterCanvas() override;
 
@@ -37,7 +41,9 @@ class WPrinterCanvas : public WCanvas {
   void SetTextAlign(int align) override;
   void SetPen(int width) override;
   void TextAt(int x, int y, const std::string& text) override;
+  void ClippedTextAt(int x, int y, int width, const std::string& text) override;
   void Line(int x1, int y1, int x2, int y2) override;
+  std::string FailedDocument() const override { return failedDocument_; }
 
   bool HasDevice() const { return printer_ != nullptr; }
   bool DocumentOpen() const { return states_.DocumentOpen(); }
@@ -54,11 +60,15 @@ class WPrinterCanvas : public WCanvas {
   void Apply(const std::vector<CanvasStates::Step>& steps);
   void SelectInto();
   int ScreenDpi() const;
+  void Draw(int left, int y, const QString& text);
+  void Fail() { failedDocument_ = documentName_; }
 
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   CanvasStates states_;
   std::string documentName_;
+  std::string failedDocument_;
+  bool refused_ = false;  // the device would not start this document
   std::string font_;
   int align_ = kAlignLeft;
   int pen_ = 0;

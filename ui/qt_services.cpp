@@ -5,14 +5,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextBrowser>
 
 #include "ui/core/dialogs.h"
 #include "ui/core/file_io.h"
 #include "ui/core/paths.h"
+#include "ui/help_viewer.h"
 #include "ui/printer_canvas.h"
 #include "ui/window.h"
 
@@ -77,14 +76,16 @@ class QtPrintService : public PrintService {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setResolution(WPrinterCanvas::kDotsPerInch);
     printer->setPageSize(QPageSize(QPageSize::A4));
-    // Where no printer is installed the dialog offers printing to a PDF file.
     QPrintDialog dialog(printer.get(), OwnerWidget(owner));
-    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    // Only the choice of a printer: every printout prints all its pages. The
+    // entry for a PDF file stays, so a machine without a printer can print.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) {
       printer_.reset();
       return false;
     }
     printer->setResolution(WPrinterCanvas::kDotsPerInch);
+    WPrinterCanvas::UsePrintableArea(*printer);
     printer_ = std::move(printer);
     return true;
   }
@@ -102,45 +103,6 @@ class QtClipboard : public ClipboardService {
   void SetText(const std::string& text) override { QGuiApplication::clipboard()->setText(Q(text)); }
   std::string GetText() override { return QGuiApplication::clipboard()->text().toStdString(); }
 };
-
-// A small window on the help document, at its contents or at one topic.
-class HelpViewer : public HelpService {
- public:
-  void ShowContents(const std::string& helpFile) override { Open(helpFile, "contents"); }
-  void ShowContext(const std::string& helpFile, int contextId) override {
-    Open(helpFile, "topic-" + std::to_string(contextId));
-  }
-  std::string anchor;
-  QPointer<QTextBrowser> browser;
-
- private:
-  void Open(const std::string& helpFile, const std::string& at) {
-    if (!browser) {
-      browser = new QTextBrowser;
-      browser->setAttribute(Qt::WA_DeleteOnClose, false);
-      browser->resize(640, 520);
-      browser->setOpenLinks(true);
-    }
-    if (helpFile != loaded_) {
-      std::optional<std::string> html = ReadWholeFile(HostPath(helpFile));
-      browser->setHtml(html ? Q(*html)
-                            : QStringLiteral("<p>Die Hilfedatei %1 wurde nicht gefunden.</p>")
-                                  .arg(Q(helpFile).toHtmlEscaped()));
-      loaded_ = helpFile;
-    }
-    browser->setWindowTitle(QStringLiteral("Hilfe"));
-    browser->scrollToAnchor(Q(at));
-    anchor = at;
-    browser->show();
-    browser->raise();
-  }
-  std::string loaded_;
-};
-
-HelpViewer& Viewer() {
-  static HelpViewer viewer;
-  return viewer;
-}
 
 }  // namespace
 
@@ -181,10 +143,8 @@ void InstallQtServices() {
   if (IsFallbackFileDialogService()) SetFileDialogService(&fileDialog);
   if (IsFallbackPrintService()) SetPrintService(&print);
   if (IsFallbackClipboardService()) SetClipboardService(&clipboard);
-  if (IsFallbackHelpService()) SetHelpService(&Viewer());
+  if (IsFallbackHelpService()) SetHelpService(&TheHelpViewer());
 }
 
-std::string HelpViewerAnchor() { return Viewer().browser ? Viewer().anchor : std::string(); }
-bool HelpViewerVisible() { return Viewer().browser && Viewer().browser->isVisible(); }
 
 }  // namespace pirol

@@ -19,9 +19,4 @@ MessageAnswer RunMessageBox(const MessageBoxRequest& request);
 // viewer wherever the built-in fallback is still in use.
 void InstallQtServices();
 
-// The help viewer window (for tests): its current topic anchor ("contents",
-// "topic-20") and whether it shows; null anchor when no viewer exists.
-std::string HelpViewerAnchor();
-bool HelpViewerVisible();
-
 }  // namespace pirol

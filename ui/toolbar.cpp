@@ -1,49 +1,16 @@
 #include "ui/toolbar.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QIcon>
 #include <QMainWindow>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "ui/internal.h"
+#include "ui/standard_images.h"
 
 namespace pirol {
 
 namespace {
-
-struct StandardImage {
-  const char* name;
-  const char* theme;
-  QStyle::StandardPixmap fallback;
-};
-
-// The standard toolbar set by name: a theme icon where the desktop has one,
-// else Qt's own standard image.
-constexpr StandardImage kImages[] = {
-    {"cut", "edit-cut", QStyle::SP_DialogDiscardButton},
-    {"copy", "edit-copy", QStyle::SP_FileLinkIcon},
-    {"paste", "edit-paste", QStyle::SP_DialogApplyButton},
-    {"undo", "edit-undo", QStyle::SP_ArrowBack},
-    {"redo", "edit-redo", QStyle::SP_ArrowForward},
-    {"delete", "edit-delete", QStyle::SP_TrashIcon},
-    {"new", "document-new", QStyle::SP_FileIcon},
-    {"open", "document-open", QStyle::SP_DialogOpenButton},
-    {"save", "document-save", QStyle::SP_DialogSaveButton},
-    {"print", "document-print", QStyle::SP_ComputerIcon},
-    {"help", "help-contents", QStyle::SP_DialogHelpButton},
-};
-
-QIcon ImageIcon(const std::string& name) {
-  for (const StandardImage& i : kImages) {
-    if (name != i.name) continue;
-    QIcon themed = QIcon::fromTheme(i.theme);
-    return themed.isNull() ? QApplication::style()->standardIcon(i.fallback) : themed;
-  }
-  return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-}
 
 Qt::ToolBarArea Area(ToolbarDock side) {
   switch (side) {
@@ -97,7 +64,7 @@ void WToolbar::SetFloatingCaption(const std::string& text) {
 void WToolbar::AddButton(int commandId, const std::string& image, const std::string& tooltip) {
   QToolBar* b = Bar();
   if (!b) return;
-  QAction* a = b->addAction(ImageIcon(image), QString());
+  QAction* a = b->addAction(StandardToolbarIcon(image), QString());
   a->setToolTip(QString::fromStdString(tooltip));
   a->setData(commandId);
   WindowBridge* bridge = bridge_.data();

@@ -240,7 +240,7 @@ std::string WWindow::GetToolTipText() const {
 }
 
 void WWindow::ShowContextHelp() {
-  if (widget_) WHelp::ShowContext(contextHelpId_);
+  if (widget_) WHelp::ShowContextOf(contextHelpId_, GetName());
 }
 
 void WWindow::SetPopupMenu(WPopupMenu* menu) {

@@ -61,13 +61,14 @@ TEST(RecordingCanvas, DrawingKeepsFontPenAndAlignmentAcrossPages) {
     canvas.StartPage();
     canvas.Line(100, 200, 4600, 200);
     canvas.TextAt(50, 60, "Bahn");
+    canvas.ClippedTextAt(303, 540, 742, "Eisstockfreunde Großköllnbach");
   }
   ASSERT_EQ(record.documents.size(), 1u);
   EXPECT_EQ(record.documents[0].name, "Kehrkarten");
   EXPECT_EQ(record.documents[0].pages, 2);
   EXPECT_TRUE(record.documents[0].ended);
   EXPECT_EQ(record.droppedDrawings, 1);
-  ASSERT_EQ(record.texts.size(), 2u);
+  ASSERT_EQ(record.texts.size(), 3u);
   const DrawnText& second = record.texts[1];
   EXPECT_EQ(second.page, 1);
   EXPECT_EQ(second.font, "100.Arial");
@@ -75,6 +76,14 @@ TEST(RecordingCanvas, DrawingKeepsFontPenAndAlignmentAcrossPages) {
   ASSERT_EQ(record.LinesOn(0, 1).size(), 1u);
   EXPECT_EQ(record.LinesOn(0, 1)[0].pen, 10);
   EXPECT_EQ(record.FindText("Runde 1")->y, 300);
+  // A clipped text keeps its whole text and the width of its box.
+  EXPECT_EQ(second.clipWidth, -1);
+  const DrawnText& clipped = record.texts[2];
+  EXPECT_EQ(clipped.text, "Eisstockfreunde Großköllnbach");
+  EXPECT_EQ(clipped.clipWidth, 742);
+  EXPECT_EQ(clipped.font, "100.Arial");
+  EXPECT_EQ(record.calls.back(), "EndDoc");
+  EXPECT_EQ(record.calls[record.calls.size() - 3], "ClippedTextAt 303 540 742 Eisstockfreunde Großköllnbach");
 }
 
 class Failures {

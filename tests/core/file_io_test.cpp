@@ -50,9 +50,70 @@ TEST_F(FileIoTest, WriteCreatesAndReplacesLeavingNoTemporaryFile) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, s.bytes);
   }
+}
+
+mode_t ModeOf(const fs::path& p) {
   struct stat st {};
-  ASSERT_EQ(::stat(file.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A new file gets what the user's umask leaves; a replaced file keeps the
+// permissions it had.
+TEST_F(FileIoTest, PermissionsOfNewAndReplacedFiles) {
+  struct Case {
+    mode_t umask;
+    mode_t before;  // 0: no file yet
+    mode_t after;
+  };
+  const Case cases[] = {
+      {022, 0, 0644}, {077, 0, 0600}, {002, 0, 0664}, {022, 0600, 0600}, {077, 0664, 0664}, {022, 0640, 0640},
+      {022, 0200, 0200},  // write-only is no read-only
+  };
+  const fs::path file = root_ / "Runden_X.rtf";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << "umask " << c.umask << " before " << c.before);
+    fs::remove(file);
+    if (c.before != 0) {
+      ASSERT_TRUE(WriteFileAtomically(file.string(), "alt"));
+      ASSERT_EQ(::chmod(file.c_str(), c.before), 0);
+    }
+    const mode_t old = ::umask(c.umask);
+    const bool written = WriteFileAtomically(file.string(), "neu");
+    ::umask(old);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(ModeOf(file), c.after);
+    EXPECT_EQ(Entries(root_), std::vector<std::string>{"Runden_X.rtf"});
+  }
+}
+
+// A file the user made read-only stays as it is, also for a user the system
+// would let replace it.
+TEST_F(FileIoTest, ReadOnlyFileIsNotReplaced) {
+  const fs::path file = root_ / "Mannschaften_X.rtf";
+  for (mode_t readOnly : {0444, 0400, 0440, 0000}) {
+    SCOPED_TRACE(testing::Message() << std::oct << readOnly);
+    fs::remove(file);
+    ASSERT_TRUE(WriteFileAtomically(file.string(), "alt"));
+    ASSERT_EQ(::chmod(file.c_str(), readOnly), 0);
+    EXPECT_FALSE(WriteFileAtomically(file.string(), "neu"));
+    EXPECT_EQ(Slurp(file), "alt");
+    EXPECT_EQ(ModeOf(file), readOnly);
+    EXPECT_EQ(Entries(root_), std::vector<std::string>{"Mannschaften_X.rtf"});
+  }
+}
+
+// Through the line buffer the read-only file is reported as not written.
+TEST_F(FileIoTest, ReadOnlyDataFileIsReportedAsNotWritten) {
+  fs::create_directories(root_ / "Pirol_07");
+  LineBuffer buf;
+  buf.AppendText(" 8\n");
+  ASSERT_TRUE(buf.SaveToFile("C:\\Pirol_07\\zwischen"));
+  ASSERT_EQ(::chmod((root_ / "Pirol_07/zwischen").c_str(), 0444), 0);
+  buf.SetText(" 9\n");
+  EXPECT_FALSE(buf.SaveToFile("C:\\Pirol_07\\zwischen"));
+  EXPECT_EQ(reports_, std::vector<std::string>{"C:\\Pirol_07\\zwischen"});
+  ASSERT_TRUE(buf.LoadFromFile("C:\\Pirol_07\\zwischen"));
+  EXPECT_EQ(buf.GetLine(0), " 8");
 }
 
 TEST_F(FileIoTest, FailedWritesLeaveNothingBehind) {

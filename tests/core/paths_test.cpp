@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/drive_c.h"
+#include "ui/core/file_io.h"
 
 namespace pirol {
 namespace {
@@ -80,59 +81,79 @@ TEST_F(HostPathTest, DriveFolderFromEnvironmentOrHome) {
   if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
 }
 
+using F = FileNameFault;
+
 struct NameCase {
-  const char* name;
-  bool valid;
+  std::string name;
+  FileNameFault fault;
 };
 
 const NameCase kNames[] = {
-    {"Herbstturnier 2024", true},
-    {"Höß-Cup", true},
-    {"Meisterschaft (Damen)", true},
-    {" führend", true},
-    {"..a", true},
-    {"a.b", true},
-    {"CONSOLE", true},
-    {"COM0", true},
-    {"COM10", true},
-    {"Nullrunde", true},
-    {"", false},
-    {".", false},
-    {"..", false},
-    {"...", false},
-    {"a\\b", false},
-    {"..\\..\\x", false},
-    {"a/b", false},
-    {"../x", false},
-    {"C:x", false},
-    {"a*b", false},
-    {"a?b", false},
-    {"a\"b", false},
-    {"a<b", false},
-    {"a>b", false},
-    {"a|b", false},
-    {"a\tb", false},
-    {"a\nb", false},
-    {"a\x7F", false},
-    {"Turnier.", false},
-    {"Turnier ", false},
-    {"CON", false},
-    {"con", false},
-    {"Prn", false},
-    {"AUX", false},
-    {"NUL", false},
-    {"nul.txt", false},
-    {"CON .rtf", false},
-    {"COM1", false},
-    {"lpt9", false},
-    {"LPT1.rtf", false},
+    {"Herbstturnier 2024", F::kNone},
+    {"Höß-Cup", F::kNone},
+    {"Meisterschaft (Damen)", F::kNone},
+    {" führend", F::kNone},
+    {"..a", F::kNone},
+    {"a.b", F::kNone},
+    {"Herbst .rtf", F::kNone},
+    {"CONSOLE", F::kNone},
+    {"COM0", F::kNone},
+    {"COM10", F::kNone},
+    {"Nullrunde", F::kNone},
+    {"", F::kEmpty},
+    {".", F::kDotOrBlankEnd},
+    {"..", F::kDotOrBlankEnd},
+    {"...", F::kDotOrBlankEnd},
+    {"a\\b", F::kCharacter},
+    {"..\\..\\x", F::kCharacter},
+    {"a/b", F::kCharacter},
+    {"../x", F::kCharacter},
+    {"C:x", F::kCharacter},
+    {"a*b", F::kCharacter},
+    {"a?b", F::kCharacter},
+    {"a\"b", F::kCharacter},
+    {"a<b", F::kCharacter},
+    {"a>b", F::kCharacter},
+    {"a|b", F::kCharacter},
+    {"a\tb", F::kCharacter},
+    {"a\nb", F::kCharacter},
+    {"a\x7F", F::kCharacter},
+    {"Turnier.", F::kDotOrBlankEnd},
+    {"Turnier ", F::kDotOrBlankEnd},
+    {"CON", F::kReserved},
+    {"con", F::kReserved},
+    {"Prn", F::kReserved},
+    {"AUX", F::kReserved},
+    {"NUL", F::kReserved},
+    {"nul.txt", F::kReserved},
+    {"CON .rtf", F::kReserved},
+    {"COM1", F::kReserved},
+    {"lpt9", F::kReserved},
+    {"LPT1.rtf", F::kReserved},
+    // The temporary sibling of an atomic write adds ".tmpXXXXXX" to a name
+    // that a folder entry of 255 bytes must hold.
+    {std::string(245, 'x'), F::kNone},
+    {std::string(246, 'x'), F::kTooLong},
+    {std::string(243, 'x') + "\xC3\xA4", F::kNone},
+    {std::string(244, 'x') + "\xC3\xA4", F::kTooLong},  // an umlaut takes two bytes
 };
 
-TEST(IsValidFileName, Table) {
+TEST(JudgeFileName, Table) {
   for (const NameCase& c : kNames) {
-    SCOPED_TRACE(std::string("\"") + c.name + "\"");
-    EXPECT_EQ(IsValidFileName(c.name), c.valid);
+    SCOPED_TRACE("\"" + c.name + "\"");
+    EXPECT_EQ(JudgeFileName(c.name), c.fault);
+    EXPECT_EQ(IsValidFileName(c.name), c.fault == F::kNone);
   }
+  EXPECT_EQ(MaxWritableFileNameBytes(), 245u);
+}
+
+// The longest name judged writable is written, temporary sibling and all.
+TEST(JudgeFileName, LongestWritableNameIsWritten) {
+  TempDriveC drive;
+  ASSERT_TRUE(drive.Make());
+  const std::string longest(MaxWritableFileNameBytes(), 'x');
+  EXPECT_TRUE(WriteFileAtomically((drive.Root() / longest).string(), "abc"));
+  EXPECT_FALSE(WriteFileAtomically((drive.Root() / (longest + "x")).string(), "abc"));
 }
 
 }  // namespace

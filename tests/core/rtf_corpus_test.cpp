@@ -42,8 +42,8 @@ struct CorpusCase {
 };
 
 // Where the reference differs from what we read, the why says which of our rules
-// gives the difference. "Font character set": the reference decodes \'xx by the
-// font's \fcharset; we decode by the document's \ansicpg.
+// gives the difference. Like the reference we decode \'xx by the current font's
+// \fcharset; a why that names a character set says what the document tests.
 const CorpusCase kCases[] = {
     {"adversarial/crlf_source.rtf", Rule::kSame, {}, nullptr, true, ""},
     {"adversarial/deep_nesting_100k.rtf", Rule::kSame, {}, nullptr, true, ""},
@@ -63,18 +63,16 @@ const CorpusCase kCases[] = {
     {"rtfparserkit/testSpecialChars.rtf", Rule::kSameExcept, {11, 12, 13}, nullptr, true,
      "\\emspace, \\enspace, \\qmspace give U+2003, U+2002, U+2005; the reference writes blanks"},
     {"rtfparserkit/testTurkishEncoding.rtf", Rule::kSame, {}, nullptr, true, ""},
-    {"rtfparserkit/testUnicode.rtf", Rule::kSameExcept, {8, 9}, nullptr, true,
-     "font character sets 134 and 238"},
+    {"rtfparserkit/testUnicode.rtf", Rule::kSame, {}, nullptr, true, "font character sets 134 and 238"},
     {"rtfpipe/Issue42.rtf", Rule::kSame, {}, nullptr, true, ""},
     {"rtfpipe/Issue53.rtf", Rule::kListLabels, {}, nullptr, true,
      "list labels (\\pntext) are no text, as in a rich-edit control"},
     {"rtfpipe/List.rtf", Rule::kListLabels, {}, nullptr, true, "list labels (\\pntext)"},
     {"rtfpipe/RtfParserTest_1.rtf", Rule::kSame, {}, nullptr, true, ""},
-    {"rtfpipe/RtfParserTest_4.rtf", Rule::kSameExcept, {1}, nullptr, true, "font character set 128"},
-    {"rtfpipe/RtfParserTest_8.rtf", Rule::kAsciiWords, {}, nullptr, true,
+    {"rtfpipe/RtfParserTest_4.rtf", Rule::kSame, {}, nullptr, true, "font character set 128"},
+    {"rtfpipe/RtfParserTest_8.rtf", Rule::kListLabels, {}, nullptr, true,
      "Chinese in font character set 134; list labels"},
-    {"rtfpipe/Test01.rtf", Rule::kSameExcept, {3}, nullptr, true,
-     "Symbol-font letters stay letters; the reference maps them to U+F0xx"},
+    {"rtfpipe/Test01.rtf", Rule::kSame, {}, nullptr, true, "Symbol-font letters are U+F0xx"},
     {"rtfpipe/char_upper_ranges_hex.rtf", Rule::kSame, {}, nullptr, true, ""},
     {"rtfpipe/open_office_special_char.rtf", Rule::kSame, {}, nullptr, true, ""},
     {"rtfpipe/os_x_text_edit_faces_mixed.rtf", Rule::kSame, {}, nullptr, true, ""},
@@ -82,7 +80,7 @@ const CorpusCase kCases[] = {
     {"striprtf/Speiseplan_KW_32-33_Eybl.rtf", Rule::kWords, {}, nullptr, true, "table"},
     {"striprtf/bytes.rtf", Rule::kSame, {}, nullptr, true, ""},
     {"striprtf/calcium_score.rtf", Rule::kWords, {}, nullptr, true, "nested table"},
-    {"striprtf/issue_55_1.rtf", Rule::kSameExcept, {1}, nullptr, true, "font character set 222"},
+    {"striprtf/issue_55_1.rtf", Rule::kSame, {}, nullptr, true, "font character set 222"},
     {"striprtf/line_break_textedit_mac.rtf", Rule::kSame, {}, nullptr, true, ""},
     {"striprtf/unicode.rtf", Rule::kSame, {}, nullptr, true, ""},
     {"tika/testBinControlWord.rtf", Rule::kOwn, {}, "\t\t\t ", false,
@@ -97,14 +95,12 @@ const CorpusCase kCases[] = {
     {"tika/testRTFTableCellSeparation.rtf", Rule::kWords, {}, nullptr, true, "table"},
     {"tika/testRTFUmlautSpaces.rtf", Rule::kSame, {}, nullptr, true, ""},
     {"tika/testRTFUmlautSpaces2.rtf", Rule::kSame, {}, nullptr, true, ""},
-    {"tika/testRTFUnicodeUCNControlWordCharacterDoubling.rtf", Rule::kSameExcept, {1}, nullptr, true,
+    {"tika/testRTFUnicodeUCNControlWordCharacterDoubling.rtf", Rule::kSame, {}, nullptr, true,
      "font character set 128 for the \\'xx after the fallback"},
     {"tika/testRTFWindowsCodepage1250.rtf", Rule::kSame, {}, nullptr, true, ""},
     {"tika/testRTFWithCurlyBraces.rtf", Rule::kSame, {}, nullptr, true, ""},
-    {"tika/testRTFWord2010CzechCharacters.rtf", Rule::kSameExcept, {1, 2, 3}, nullptr, true,
-     "font character set 238"},
-    {"tika/testRTFWordPadCzechCharacters.rtf", Rule::kSameExcept, {1, 2, 3}, nullptr, true,
-     "font character set 238"},
+    {"tika/testRTFWord2010CzechCharacters.rtf", Rule::kSame, {}, nullptr, true, "font character set 238"},
+    {"tika/testRTFWordPadCzechCharacters.rtf", Rule::kSame, {}, nullptr, true, "font character set 238"},
 };
 
 void PrintTo(const CorpusCase& c, std::ostream* os) { *os << c.file; }

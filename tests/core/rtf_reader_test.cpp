@@ -116,6 +116,59 @@ TEST(RtfReader, DecodesBytesInTheDocumentsCodePage) {
   }
 }
 
+// A document in the code page of the Western fonts whose first font holds
+// another character set, as a word processor writes it.
+std::string FontDoc(const std::string& charset, const std::string& body, const std::string& cpg = "1252") {
+  return "{\\rtf1\\ansi\\ansicpg" + cpg + "\\deff0{\\fonttbl{\\f0\\fnil\\fcharset" + charset +
+         " Arial;}{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fnil Courier;}}\\f0 " + body + "}";
+}
+
+TEST(RtfReader, DecodesBytesInTheFontsCharacterSet) {
+  struct Case {
+    const char* name;
+    std::string doc;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {"238 Central European", FontDoc("238", "\\'a3ukasz \\'8aafa\\'f8\\'edk \\'c8l\\'e1nek"), "Łukasz Šafařík Článek"},
+      {"238 raw bytes", FontDoc("238", "\xa3\x8a\xf8"), "ŁŠř"},
+      {"204 Cyrillic", FontDoc("204", "\\'cf\\'f0\\'e8"), "При"},
+      {"161 Greek", FontDoc("161", "\\'e1\\'e2"), "αβ"},
+      {"162 Turkish", FontDoc("162", "\\'fd\\'f0"), "ığ"},
+      {"177 Hebrew", FontDoc("177", "\\'e0"), "א"},
+      {"178 Arabic", FontDoc("178", "\\'c7"), "ا"},
+      {"186 Baltic", FontDoc("186", "\\'e0\\'f0"), "ąš"},
+      {"0 is 1252 whatever the document's code page", FontDoc("0", "\\'a5", "1250"), "¥"},
+      {"1 is the document's code page", FontDoc("1", "\\'a5", "1250"), "Ą"},
+      {"an unknown set is the document's code page", FontDoc("99", "\\'a5", "1250"), "Ą"},
+      {"a font without a set is the document's code page", FontDoc("238", "\\f2\\'a5", "1250"), "Ą"},
+      {"2 symbol", FontDoc("2", "a\\'b7"), "\uF061\uF0B7"},
+      {"128 Shift-JIS pairs", FontDoc("128", "\\'82\\'a0\\'83A"), "あア"},
+      {"134 GB2312", FontDoc("134", "\\'d6\\'d0"), "中"},
+      {"136 Big5", FontDoc("136", "\\'a4\\'a4"), "中"},
+      {"129 Hangul", FontDoc("129", "\\'b0\\'a1"), "가"},
+      {"the font belongs to its group", FontDoc("0", "\\'c8{\\f0\\f1\\'c8}{\\f2\\'c8}\\'c8", "1250"), "ÈÈČÈ"},
+      {"a group returns to the font before it", FontDoc("238", "\\'c8{\\f1 \\'c8}\\'c8"), "ČÈČ"},
+      {"plain returns to the default font", FontDoc("238", "\\f1\\'c8\\plain\\'c8"), "ÈČ"},
+      {"deff names the default font",
+       "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset204 B;}}\\'c0\\f0\\'c0}", "АÀ"},
+      {"cpg of a font without a set", "{\\rtf1\\ansi{\\fonttbl{\\f0\\cpg1251 A;}}\\f0\\'c0}", "А"},
+      {"font table entries in braces or not",
+       "{\\rtf1\\ansi{\\fonttbl\\f0\\fcharset238 A;\\f1\\fcharset204 B;}\\f0\\'c8\\f1\\'c8}", "ČИ"},
+      {"the font table's own text is no text",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset238{\\*\\panose 020b}{\\*\\falt X}Arial CE;}}\\f0 x}", "x"},
+      {"an unknown font is the document's code page", FontDoc("238", "\\f7\\'c8", "1251"), "И"},
+      {"u is the same in every font", FontDoc("238", "\\u252?"), "ü"},
+      {"Shift-JIS then a single-byte font", FontDoc("128", "\\'82\\'a0\\f1\\'e4"), "あä"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult r = ReadPlainText(c.doc);
+    EXPECT_EQ(r.text, c.text);
+    EXPECT_TRUE(r.complete);
+  }
+}
+
 TEST(RtfReader, ManyCodePagesInOneDocumentStayCheap) {
   std::string doc = "{\\rtf1\\ansi";
   for (int i = 0; i < 2000; ++i) doc += "\\ansicpg" + std::to_string(1250 + i % 60) + " \\'e4";
@@ -212,7 +265,11 @@ const EscapeCase kEscapeCases[] = {
     {"\uFFFD", "\\u-3?"},
     {"\U0001F600", "\\u-10179?\\u-8704?"},
     {"a\rb", "ab"},
-    {"\x01", "\\'01"},
+    // Other readers drop control characters or end a line at them.
+    {"\x01", " "},
+    {std::string_view("a\0b", 3), "a b"},
+    {"a\x1F\x7F\x0B\x0C", "a    "},
+    {"\u0085\u009F", "  "},
 };
 
 TEST(RtfWriter, EscapesWhatIsNoPlainText) {
@@ -226,7 +283,8 @@ TEST(RtfWriter, EscapesWhatIsNoPlainText) {
 TEST(RtfWriter, WrittenTextReadsBackUnchanged) {
   std::string every1252;
   for (int b = 0x20; b < 0x100; ++b)
-    if (b != 0x7F) AppendUtf8(every1252, Cp1252ToCodePoint(static_cast<unsigned char>(b)));
+    if (!IsControlChar(Cp1252ToCodePoint(static_cast<unsigned char>(b))))
+      AppendUtf8(every1252, Cp1252ToCodePoint(static_cast<unsigned char>(b)));
   const std::string texts[] = {
       "", "\n", "\n\n", "a", "a\n", " 1\n 0\n", "Müller\nÄußere Straße\n",
       "EC Höß {Bad} \\Tölz\\\n", std::string(100, 'x') + "\n" + std::string(100, 'y'),

@@ -421,7 +421,7 @@ TEST_F(Form4Leave, UnwritableTeamsFileIsReportedAndTheFormClosesAllTheSame) {
 }
 
 TEST_F(Form4Leave, NameThatIsNoFileNameWritesNothing) {
-  for (const char* name : {"a/b", "..", "Turnier?", "CON"}) {
+  for (const std::string& name : {std::string("a/b"), std::string("Turnier?"), std::string("CON"), std::string(229, 'x')}) {
     SCOPED_TRACE(name);
     failedWrites.clear();
     WriteScratch(1, name);

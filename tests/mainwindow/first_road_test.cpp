@@ -293,6 +293,9 @@ TEST_F(Road, OpenTakesTheNameStoredInTheFile) {
             Joined({" 5", " 2", " 1", " 0", " 0", "Herbst", "1.10.", "", "", ""}));
 }
 
+// A name read from a file that makes no file name: every save says why and
+// writes nothing, not even "zwischen"; the name is not kept, so the box takes
+// a new one.
 TEST_F(Road, AStoredNameThatIsNoFileNameIsNeverWritten) {
   LineBuffer buf;
   buf.SetText(Joined({" 4", " 2", " 1", " 0", " 0", "Cup 1/2", "", "", "", ""}));
@@ -301,8 +304,34 @@ TEST_F(Road, AStoredNameThatIsNoFileNameIsNeverWritten) {
   Menu(kOpen);
   EXPECT_EQ(tournamentName, "Cup 1/2");
   std::filesystem::remove(drive_ / "Pirol_07/Turniere/Halb.rtf");
-  MessageBox().Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\Cup 1/2.rtf konnte nicht geschrieben werden.");
+  MessageBox().Expect("Turniername", UnusableNameText(FileNameFault::kCharacter));
   EXPECT_FALSE(Menu(kSave));
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(MessageBox().Shown().back().icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(WrittenFiles().empty());
+  EXPECT_EQ(tournamentName, "");
+  EXPECT_EQ(Focused(), "textb_turniername");
+  EXPECT_EQ(form->GetText(), "Halb");
+  // The box is free again: a good name is taken and saved.
+  form->textb_turniername->SetText("Cup 1-2");
+  form->checkb_V_R_n->Click();
+  MessageBox().Expect("Mannschaften", "wollen Sie die Mannschaften eingeben?", MessageAnswer::No);
+  form->cb_ok_neuesTurnier->Click();
+  EXPECT_EQ(WrittenFiles(), (std::vector<std::string>{"Cup 1-2.rtf", "zwischen"}));
+}
+
+// The end command's save question on such a name: the reason, then the end.
+TEST_F(Road, EndWithAStoredNameThatIsNoFileNameSavesNothing) {
+  LineBuffer buf;
+  buf.SetText(Joined({" 4", " 2", " 1", " 0", " 0", "PRN", "", "", "", ""}));
+  ASSERT_TRUE(buf.SaveToFile("C:\\Pirol_07\\Turniere\\Drucker.rtf"));
+  FileDialog().Expect(false, std::string("C:\\Pirol_07\\Turniere\\Drucker.rtf"));
+  Menu(kOpen);
+  std::filesystem::remove(drive_ / "Pirol_07/Turniere/Drucker.rtf");
+  MessageBox()
+      .Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::Yes)
+      .Expect("Turniername", UnusableNameText(FileNameFault::kReserved));
+  Menu(kEnd);
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_TRUE(WrittenFiles().empty());
 }
@@ -340,17 +369,42 @@ TEST_F(Road, InfoNamesTheProgramAndItsVersion) {
 
 // ---- names that cannot be file names, and long texts ------------------------
 
-class UnusableName : public Road, public ::testing::WithParamInterface<std::string> {};
+struct NameCase {
+  std::string name;
+  FileNameFault fault;  // kNone: taken
+};
 
-TEST_P(UnusableName, IsReportedAndNothingIsWritten) {
-  const std::string name = GetParam();
-  const bool tooLong = CharCount(name) > 20;
+class TournamentNames : public Road, public ::testing::WithParamInterface<NameCase> {};
+
+// The header's "Speichern" and the teams command judge the files a name
+// makes: a name that can make none is refused with the reason before
+// anything is written, and the box can still be corrected; any other is
+// taken and all its files can be written.
+TEST_P(TournamentNames, AreJudgedByTheFilesTheyMake) {
+  const NameCase& c = GetParam();
+  const bool tooLong = CharCount(c.name) > 20;
   auto lengthWarning = [&] {
     if (tooLong) MessageBox().Expect("Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein");
   };
   lengthWarning();
-  TypeHeader({"", name, "", "", ""});
-  MessageBox().Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\" + name + ".rtf konnte nicht geschrieben werden.");
+  TypeHeader({"", c.name, "", "", ""});
+  form->textb_anzMannsch->SetText("4");
+  form->checkb_V_R_n->Click();
+  if (c.fault == FileNameFault::kNone) {
+    MessageBox().Expect("Mannschaften", "wollen Sie die Mannschaften eingeben?", MessageAnswer::Yes);
+    form->cb_ok_neuesTurnier->Click();
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_EQ(tournamentName, c.name);
+    EXPECT_EQ(FileText(TournamentFilePath(c.name)).substr(0, 2), " 4");
+    EXPECT_EQ(FileText(kScratchHeaderPath), FileText(TournamentFilePath(c.name)));
+    // The teams form can write the longest file name of the tournament.
+    ASSERT_TRUE(form->form4->IsValid());
+    LineBuffer teams;
+    teams.SetText("1\nEC\n");
+    EXPECT_TRUE(SaveTeamsFile(teams, c.name));
+    return;
+  }
+  MessageBox().Expect("Turniername", UnusableNameText(c.fault));
   form->cb_ok_neuesTurnier->Click();
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(tournamentName, "");
@@ -360,17 +414,36 @@ TEST_P(UnusableName, IsReportedAndNothingIsWritten) {
   form->textb_turniername->SetText("Sommer");
   // The teams command refuses it the same way.
   lengthWarning();
-  form->textb_turniername->SetText(name);
-  MessageBox().Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\" + name + ".rtf konnte nicht geschrieben werden.");
+  form->textb_turniername->SetText(c.name);
+  MessageBox().Expect("Turniername", UnusableNameText(c.fault));
   EXPECT_TRUE(Menu(kTeams));
+  EXPECT_EQ(Focused(), "textb_turniername");
   EXPECT_FALSE(form->form4->IsValid());
   EXPECT_TRUE(WrittenFiles().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PathCharacters, UnusableName,
-                         ::testing::Values("A/B", "..\\..\\x", "C:Turnier", "Wer?", "a*b", "<1>", "Cup.", "NUL",
-                                           "x|y", Repeat("Ö", 130)),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Names, TournamentNames,
+    ::testing::Values(NameCase{"A/B", FileNameFault::kCharacter}, NameCase{"..\\..\\x", FileNameFault::kCharacter},
+                      NameCase{"C:Turnier", FileNameFault::kCharacter}, NameCase{"Wer?", FileNameFault::kCharacter},
+                      NameCase{"a*b", FileNameFault::kCharacter}, NameCase{"<1>", FileNameFault::kCharacter},
+                      NameCase{"x|y", FileNameFault::kCharacter}, NameCase{"Tab\tName", FileNameFault::kCharacter},
+                      NameCase{"NUL", FileNameFault::kReserved}, NameCase{"com3.Finale", FileNameFault::kReserved},
+                      NameCase{Repeat("Ö", 130), FileNameFault::kTooLong},
+                      NameCase{std::string(229, 'x'), FileNameFault::kTooLong},
+                      NameCase{std::string(238, 'x'), FileNameFault::kTooLong},
+                      NameCase{"Herbst ", FileNameFault::kNone}, NameCase{"Cup.", FileNameFault::kNone},
+                      NameCase{"..", FileNameFault::kNone}, NameCase{std::string(228, 'x'), FileNameFault::kNone},
+                      NameCase{Repeat("Ö", 114), FileNameFault::kNone}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(UnusableNameTexts, SayWhyAndWhatToDo) {
+  EXPECT_NE(UnusableNameText(FileNameFault::kCharacter).find("\\ / : * ? \" < > |"), std::string::npos);
+  EXPECT_NE(UnusableNameText(FileNameFault::kTooLong).find("höchstens 228 Zeichen"), std::string::npos);
+  EXPECT_NE(UnusableNameText(FileNameFault::kReserved).find("NUL"), std::string::npos);
+  for (FileNameFault f : {FileNameFault::kCharacter, FileNameFault::kReserved, FileNameFault::kTooLong})
+    EXPECT_NE(UnusableNameText(f).find("\nBitte "), std::string::npos);
+}
 
 TEST_F(Road, ThousandCharacterTextsWarnAndAreStoredWhole) {
   const std::string longText = Repeat("Zäh", 333) + "x";  // 1000 characters

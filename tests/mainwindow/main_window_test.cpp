@@ -390,10 +390,16 @@ TEST_F(MainWindow, AcceleratorKeysReachTheirItemsButNotAnInactiveOne) {
     Probe p;
     p.BindTo(item, ClickEvent);
     // The commands themselves run behind the probe: open shows its dialog,
-    // save refuses while no tournament is named.
+    // save refuses while no tournament is named, the abort without a mode
+    // that has byes.
     if (kc.commandId == 1002) services_.fileDialog.Expect(false, std::nullopt);
     if (kc.commandId == 1004)
       services_.messageBox.Expect("Turniername", "Bitte mindestens Turniername eingeben ");
+    if (kc.commandId == 1020)
+      services_.messageBox.Expect(
+          "Info Turnierabbruch",
+          "Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das Zwischenergebnis als\n"
+          "Endergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - 'Siegerliste ausgeben'");
     form_->textb_ausrichter->SetFocus();
     QTest::keyClick(QApplication::focusWidget(), kc.key, Qt::ControlModifier);
     EXPECT_EQ(p.events.size(), kc.delivered ? 1u : 0u);

@@ -22,6 +22,7 @@
 #include "tournament/standings.h"
 #include "ui/core/line_buffer.h"
 #include "ui/core/text.h"
+#include "ui/printer_canvas.h"
 #include "ui/testing/scripted_services.h"
 
 namespace pirol {
@@ -57,6 +58,20 @@ class PeekingMessageBox : public MessageBoxService {
  private:
   MessageBoxService* next_;
   MessageBoxService* previous_;
+};
+
+// A print dialog that always chooses a PDF file as the printer, drawn by
+// the program's own printer canvas.
+class PdfPrinter : public PrintService {
+ public:
+  PdfPrinter() : previous_(SetPrintService(this)) {}
+  ~PdfPrinter() override { SetPrintService(previous_); }
+  bool ShowPrintDialog(const WObject*) override { return true; }
+  std::unique_ptr<WCanvas> CreatePrinterCanvas() override { return WPrinterCanvas::ForPdf(path); }
+  std::string path;
+
+ private:
+  PrintService* previous_;
 };
 
 class PrintCommands : public ::testing::Test {
@@ -308,6 +323,48 @@ TEST_F(PrintCommands, CancelPrintsNothingAndTheDialogServesTheNextPrintout) {
     ASSERT_EQ(Printed().documents.size(), 1u);
     EXPECT_EQ(Printed().documents[0].name, c.document);
   }
+}
+
+// ---- a job the printer cannot take -----------------------------------------
+
+TEST_F(PrintCommands, AJobThatCannotStartIsToldAndAGoodOneIsNot) {
+  struct Case {
+    const char* what;
+    Command command;
+    bool picksRound;
+    const char* document;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"score cards", &Form1::menu_Wertungskarten_drucken_Click, false, "Wertungskarten",
+       "Die Wertungskarten konnten nicht gedruckt werden."},
+      {"turn cards", &Form1::menu_Kehrkarten_drucken_Click, false, "Kehrkarten",
+       "Die Kehrkarten konnten nicht gedruckt werden."},
+      {"intermediate result", &Form1::menu_Zwischenergebnisse_drucken_Click, true, "Zwischenergebnis",
+       "Das Zwischenergebnis konnte nicht gedruckt werden."},
+  };
+  OpenTournament(4, 0);
+  WriteRoundsOfFourTeams();
+  PdfPrinter printer;
+  for (const Case& c : cases) {
+    for (bool folderExists : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (folderExists ? ", into a folder" : ", into no folder"));
+      const fs::path pdf = drive_ / (folderExists ? "" : "kein Ordner") / (std::string(c.document) + ".pdf");
+      printer.path = pdf.string();
+      if (c.picksRound) services_.messageBox.Expect(kPrintCaption, kPrintQuestion, MessageAnswer::Yes);
+      if (!folderExists) services_.messageBox.Expect(c.document, c.text);
+      EXPECT_FALSE(Run(c.command));
+      if (c.picksRound) PickRound(0);
+      services_.messageBox.VerifyAllShown();
+      EXPECT_EQ(services_.messageBox.Shown().back().icon,
+                folderExists && c.picksRound ? MessageIcon::Question : MessageIcon::Exclamation);
+      EXPECT_EQ(fs::exists(pdf), folderExists);
+      EXPECT_GT(folderExists ? fs::file_size(pdf) : 1001u, 1000u);
+    }
+  }
+  // Neither outcome leaves the window in another state than printing does.
+  EXPECT_FALSE(form_->listbox_haupt->GetVisible());
+  EXPECT_EQ(SetupControlsShown(), 20);
 }
 
 // ---- the round list --------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -140,7 +141,7 @@ TEST(FinalResult, TitleHeadsGreetingAndOfficials) {
       {3400, 1800, "Minuspunkte", "60.Arial", kAlignLeft},
       {4000, 1800, "Teiler", "60.Arial", kAlignLeft},
       {350, 2000, " 1", "60.Arial", kAlignLeft},
-      {800, 2000, std::string(60, 'n'), "60.Arial", kAlignLeft},
+      {800, 2000, std::string(60, 'n'), "60.Arial", kAlignLeft, 1380},
       {2400, 2000, "14", "60.Arial", kAlignLeft},
       {3000, 2000, "100", "60.Arial", kAlignLeft},
       {3600, 2000, "50", "60.Arial", kAlignLeft},
@@ -157,6 +158,72 @@ TEST(FinalResult, TitleHeadsGreetingAndOfficials) {
   EXPECT_EQ(c.texts.size(), 5u + 6u + 8u * 6u + 1u + 5u);
   EXPECT_TRUE(c.lines.empty());
 }
+
+TournamentData FifteenRanked(int membersCount) {
+  TournamentData d = EightRanked();
+  d.teamCount = 15;
+  for (int i = 0; i < 15; ++i) {
+    d.sortName[i] = Format("Verein %d", i + 1);
+    d.sortMember1[i] = Format("A%d", i + 1);
+  }
+  d.printMembers = 1;
+  d.membersCount = membersCount;
+  return d;
+}
+
+struct ClosingCase {
+  const char* name;
+  int membersCount;
+  const char* note;
+  int relegationCount;  // -1: no relegation line
+  int pages;
+};
+
+class FinalClosing : public ::testing::TestWithParam<ClosingCase> {};
+
+// The greeting, the officials and their roles, from the greeting's y.
+std::vector<testing::ExpectedText> Closing(int y) {
+  return {{2300, y, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!", "80.Arial", kAlignCenter},
+          {800, y + 600, "Max Mustermann", "80.Arial", kAlignCenter},
+          {3700, y + 600, "Erika Muster", "80.Arial", kAlignCenter},
+          {800, y + 700, "(Wettkampfleiter)", "50.Arial", kAlignCenter},
+          {3700, y + 700, "(Schiedsrichter)", "50.Arial", kAlignCenter}};
+}
+
+TEST_P(FinalClosing, TheClosingMovesToASecondPageOnlyWhenTheTableWouldReachIt) {
+  const ClosingCase& k = GetParam();
+  TournamentData d = FifteenRanked(k.membersCount);
+  d.relegationLine = k.relegationCount >= 0 ? 1 : 0;
+  d.relegationCount = k.relegationCount;
+  RecordingCanvas c;
+  PrintFinalResult(c, d, k.note);
+  EXPECT_EQ(c.documents, 1);
+  EXPECT_EQ(c.pages, k.pages);
+  EXPECT_EQ(c.calls.back(), "EndDoc");
+  // The note stays under the table on the first page, drawn even when empty.
+  const int noteY = 1800 + 15 * 200 + 100 * std::min(k.membersCount, 15) + 400;
+  EXPECT_EQ(c.TextAtPoint(1, 350, noteY), k.note);
+  ExpectTextsOnPage(c, k.pages, Closing(k.pages == 1 ? 5500 : 300));
+  if (k.pages == 2) {
+    EXPECT_EQ(c.TextsOnPage(2).size(), 5u);
+    for (const auto& t : c.TextsOnPage(1)) EXPECT_NE(t.font, "80.Arial") << t.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FifteenTeams, FinalClosing,
+    ::testing::Values(
+        ClosingCase{"NoMemberLines", 0, "EV Rötz  erhielt 2 Punkt(e)!", -1, 1},
+        // The note at 5300: a row's distance above the greeting.
+        ClosingCase{"OneMemberLine", 1, "EV Rötz  erhielt 2 Punkt(e)!", -1, 1},
+        ClosingCase{"TwoMemberLinesPushTheNoteOn", 2, "EV Rötz  erhielt 2 Punkt(e)!", -1, 2},
+        ClosingCase{"TwoMemberLinesWithoutANote", 2, "", -1, 1},
+        // The dashes after the last row at 5300.
+        ClosingCase{"FourMemberLinesAndRelegationZero", 4, "", 0, 1},
+        ClosingCase{"FiveMemberLinesAndRelegationZero", 5, "", 0, 2},
+        ClosingCase{"EveryMemberLine", 15, "", -1, 2},
+        ClosingCase{"EveryMemberLineAndANote", 15, "Turnier 5 Runden abgebrochen!", -1, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FinalResult, TeamCountsOutsideTheArraysNeverReadOutsideThem) {
   for (int teams : {-5, 0, 31, INT_MAX}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <vector>
 
 #include "layout_data.h"
@@ -125,7 +126,7 @@ TEST(IntermediateResult, TitleHeadsAndRowValues) {
       {4100, 1200, "Teiler", "60.Arial", kAlignLeft},
       {350, 1400, " 1", "60.Arial", kAlignLeft},
       {800, 1400, " 7", "60.Arial", kAlignLeft},
-      {1200, 1400, "SC Höhenrain", "60.Arial", kAlignLeft},
+      {1200, 1400, "SC Höhenrain", "60.Arial", kAlignLeft, 1080},
       {2500, 1400, "12", "60.Arial", kAlignLeft},
       {3100, 1400, "345", "60.Arial", kAlignLeft},
       {3700, 1400, " 7", "60.Arial", kAlignLeft},
@@ -169,6 +170,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LaneCase{"NoSecondTeam", 2, 0, "Verein 2", "", " 7", "<none>"},
                       LaneCase{"BeyondTheSlots", 31, INT_MIN, "", "", "<none>", "<none>"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IntermediateResult, LongNamesStopBeforeTheNextColumnAndStayWhole) {
+  TournamentData d = Ranked(15, 7, 1);
+  for (int s = 0; s < 15; ++s) {
+    d.clubName[s] = Format("Eisstockfreunde Oberföhring-Süd %d abz_2", s + 1);
+    d.sortName[s] = d.clubName[s];
+  }
+  d.bye1[0] = 15;
+  RecordingCanvas c;
+  PrintIntermediateResult(c, d, 0, "");
+  // Where a name starts and where the next column starts: the game points'
+  // head for the standings, the second team and the first result on a lane.
+  const std::pair<int, int> columns[] = {{1200, 2300}, {350, 2100}, {2100, 3100}};
+  std::map<int, int> clipped;
+  for (const auto& t : c.texts) {
+    if (t.clipWidth < 0) continue;
+    ++clipped[t.x];
+    int next = 0;
+    for (const auto& [x, end] : columns)
+      if (x == t.x) next = end;
+    ASSERT_NE(next, 0) << t.text << " at " << t.x;
+    EXPECT_LT(t.x + t.clipWidth, next) << t.text;
+    EXPECT_GT(t.x + t.clipWidth, next - 50) << t.text;
+    EXPECT_EQ(t.text.rfind("Eisstockfreunde Oberföhring-Süd ", 0), 0u) << t.text;
+  }
+  // 15 standings rows and 7 lanes with two teams each.
+  EXPECT_EQ(clipped, (std::map<int, int>{{350, 7}, {1200, 15}, {2100, 7}}));
+  // The bye's name has the page to its right and stays as it is.
+  EXPECT_EQ(c.TextsAt(1, 350, 6500).at(0).clipWidth, -1);
+}
 
 TEST(IntermediateResult, RoundsAndCountsOutsideTheArraysPrintEmptyLanes) {
   for (int round : {-1, 30, INT_MAX, INT_MIN}) {

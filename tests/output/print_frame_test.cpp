@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "output/final_result.h"
 #include "output/intermediate_result.h"
@@ -56,6 +59,50 @@ INSTANTIATE_TEST_SUITE_P(
         JobCase{"NoCards", [](WCanvas& c, TournamentData& d) { d.teamCount = 0; PrintTurnCards(c, d); },
                 "Kehrkarten", 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A printer that takes every drawing and then loses the job.
+class RefusingPrinter : public PrintService {
+ public:
+  class Canvas : public RecordingCanvas {
+   public:
+    using RecordingCanvas::RecordingCanvas;
+    void StartDoc(const std::string& name) override {
+      RecordingCanvas::StartDoc(name);
+      name_ = name;
+    }
+    std::string FailedDocument() const override { return name_; }
+
+   private:
+    std::string name_;
+  };
+  bool ShowPrintDialog(const WObject*) override { return true; }
+  std::unique_ptr<WCanvas> CreatePrinterCanvas() override { return std::make_unique<Canvas>(&record); }
+  CanvasRecord record;
+};
+
+TEST_P(PrintJobs, AJobThePrinterLosesIsToldInAMessageBox) {
+  const JobCase& k = GetParam();
+  TournamentData d = testing::LayoutData(4, 2, 3);
+  ScriptedServices services([](const std::string& m) { ADD_FAILURE() << m; });
+  RefusingPrinter printer;
+  PrintService* scripted = SetPrintService(&printer);
+  const std::map<std::string, std::string> texts = {
+      {"Wertungskarten", "Die Wertungskarten konnten nicht gedruckt werden."},
+      {"Kehrkarten", "Die Kehrkarten konnten nicht gedruckt werden."},
+      {"Zwischenergebnis", "Das Zwischenergebnis konnte nicht gedruckt werden."},
+      {"Endergebnis", "Das Endergebnis konnte nicht gedruckt werden."}};
+  services.messageBox.Expect(k.document, texts.at(k.document));
+  WPrintDialog dialog;
+  EXPECT_FALSE(RunPrintout(dialog, [&](WCanvas& c) { k.print(c, d); }));
+  SetPrintService(scripted);
+  services.messageBox.VerifyAllShown();
+  ASSERT_EQ(services.messageBox.Shown().size(), 1u);
+  EXPECT_EQ(services.messageBox.Shown()[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(services.messageBox.Shown()[0].buttons, MessageButtons::Ok);
+  // The layout ran to its end before the job was judged.
+  ASSERT_EQ(printer.record.documents.size(), 1u);
+  EXPECT_TRUE(printer.record.documents[0].ended);
+}
 
 struct NameCase {
   int teamNumber;

@@ -20,6 +20,7 @@ struct DrawnText {
   std::string text;
   std::string font;  // empty: the device's default font
   int align;
+  int clipWidth = -1;  // the box of ClippedTextAt; -1: not clipped
   bool operator==(const DrawnText&) const = default;
 };
 
@@ -33,7 +34,9 @@ struct DrawnLine {
 };
 
 inline void PrintTo(const DrawnText& t, std::ostream* os) {
-  *os << "{p" << t.page << " " << t.x << "," << t.y << " '" << t.text << "' " << t.font << " a" << t.align << "}";
+  *os << "{p" << t.page << " " << t.x << "," << t.y << " '" << t.text << "' " << t.font << " a" << t.align;
+  if (t.clipWidth >= 0) *os << " clip " << t.clipWidth;
+  *os << "}";
 }
 inline void PrintTo(const DrawnLine& l, std::ostream* os) {
   *os << "{p" << l.page << " " << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2 << " pen " << l.pen << "}";
@@ -68,6 +71,10 @@ class RecordingCanvas : public WCanvas {
     calls.push_back("TextAt");
     texts.push_back({pages, x, y, t, font_, align_});
   }
+  void ClippedTextAt(int x, int y, int width, const std::string& t) override {
+    calls.push_back("ClippedTextAt");
+    texts.push_back({pages, x, y, t, font_, align_, width});
+  }
   void Line(int x1, int y1, int x2, int y2) override {
     calls.push_back("Line");
     lines.push_back({pages, x1, y1, x2, y2, pen_});
@@ -99,6 +106,12 @@ class RecordingCanvas : public WCanvas {
       if (l.page == page) out.push_back(l);
     return out;
   }
+  // The first text drawn with this content, or null.
+  const DrawnText* FindText(const std::string& text) const {
+    for (const auto& t : texts)
+      if (t.text == text) return &t;
+    return nullptr;
+  }
   int CountCalls(const std::string& call) const {
     return int(std::count(calls.begin(), calls.end(), call));
   }
@@ -128,6 +141,7 @@ struct ExpectedText {
   std::string text;
   std::string font;
   int align;
+  int clipWidth = -1;
 };
 
 // Each expected text is the one text drawn at its point of the page, in its
@@ -136,7 +150,7 @@ inline void ExpectTextsOnPage(const RecordingCanvas& c, int page, const std::vec
   for (const ExpectedText& e : expected) {
     const auto found = c.TextsAt(page, e.x, e.y);
     ASSERT_EQ(found.size(), 1u) << e.text;
-    EXPECT_EQ(found[0], (DrawnText{page, e.x, e.y, e.text, e.font, e.align}));
+    EXPECT_EQ(found[0], (DrawnText{page, e.x, e.y, e.text, e.font, e.align, e.clipWidth}));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "layout_data.h"
@@ -258,6 +259,33 @@ INSTANTIATE_TEST_SUITE_P(
                 {{" 1", "", "1", " 1"}, {" 2", "", "", " 2"}}},
         RowCase{"OpponentZero", 4, 1, 1, 0, {{0, 0, 0, 1}}, {}, {}, 1, {{" 1", "", "", " 1"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TurnCards, LongNamesStopBeforeTheNextColumnLineAndStayWhole) {
+  TournamentData d = LayoutData(4, 2, 3);
+  for (int s = 0; s < 4; ++s) d.clubName[s] = Format("Eisstockfreunde Großköllnbach-Süd %d abz_2", s + 1);
+  d.startNumberText[1] = "1234567890";
+  RecordingCanvas c;
+  PrintTurnCards(c, d);
+  // Where each clipped text starts and the thick line that ends its column.
+  const std::pair<int, int> columns[] = {{1288, 2812}, {303, 1065}, {1125, 1258}};
+  std::set<int> clippedAt;
+  for (const auto& t : c.texts) {
+    if (t.clipWidth < 0) continue;
+    clippedAt.insert(t.x);
+    int line = 0;
+    for (const auto& [x, end] : columns)
+      if (x == t.x) line = end;
+    ASSERT_NE(line, 0) << t.text << " at " << t.x;
+    // Clear of the line's half width, and not much narrower than the column.
+    EXPECT_LT(t.x + t.clipWidth, line - kThickPen / 2) << t.text;
+    EXPECT_GT(t.x + t.clipWidth, line - 50) << t.text;
+    if (t.x != 1125) {
+      EXPECT_NE(t.text.find("Eisstockfreunde Großköllnbach-Süd"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(clippedAt, (std::set<int>{1288, 303, 1125}));
+  EXPECT_NE(c.FindText("1234567890"), nullptr);
+}
 
 TEST(TurnCards, CountsBeyondTheArraysNeverReadOutsideThem) {
   TournamentData d = LayoutData(30, 15, 30, 2);

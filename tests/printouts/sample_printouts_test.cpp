@@ -18,6 +18,7 @@
 
 #include "output/final_result.h"
 #include "support/offscreen_qt.h"
+#include "support/pdf_words.h"
 #include "support/shell.h"
 #include "output/intermediate_result.h"
 #include "output/score_cards.h"
@@ -148,8 +149,8 @@ TEST_F(SamplePrintouts, EveryLayoutPrintsItsTextsOnA4At600Dpi) {
        {"Bahn:", "Runde:", "Ergebnis:", "(Unterschrift)", "EC Grün-Weiß Großköllnbach", "Eisstockfreunde Töging am Inn"}},
       // Cards of 15 rows, two to a page.
       {"kehrkarten", 8, [](WCanvas& c, TournamentData& d) { PrintTurnCards(c, d); },
-       {"Nr:", "Gegner", "Kehren", "Sum-", "Gew-", "pkte", "Spiel", "setzt aus", "Summe",
-        "ESC Schönau am Königssee"}},
+       {"Nr:", "Gegner", "Kehren", "Sum-", "Gew-", "pkte", "Spiel", "setzt aus", "Summe", "ESV Bärnau",
+        "ESC Schönau am"}},
       {"zwischenergebnis", 1,
        [&](WCanvas& c, TournamentData& d) {
          RankUpTo(d, 7);
@@ -157,7 +158,7 @@ TEST_F(SamplePrintouts, EveryLayoutPrintsItsTextsOnA4At600Dpi) {
        },
        {"Wintercup Übersee", "am 14.01.2027", "Zwischenergebnis nach 8. Runde", "Ergebnisse der 8. Runde",
         "Startnummer", "Vereinsname", "Spielpunkte", "Minuspunkte", "ausgesetzt:", "EC Weißenstadt", deductionNote}},
-      {"endergebnis", 1,
+      {"endergebnis", 2,
        [&](WCanvas& c, TournamentData& d) {
          RankUpTo(d, 14);
          d.printMembers = 1;
@@ -171,6 +172,16 @@ TEST_F(SamplePrintouts, EveryLayoutPrintsItsTextsOnA4At600Dpi) {
        {"TSV Übersee", "Siegerliste", "Wintercup Übersee", "(Wettkampfleiter)", "(Schiedsrichter)", "Jürgen Kößler",
         "Sören Bäuml", "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!",
         std::string(154, '-'), deductionNote}},
+      // Member lines for every team: the table reaches the greeting, which
+      // goes on a second page with the officials.
+      {"endergebnis-mitglieder", 2,
+       [&](WCanvas& c, TournamentData& d) {
+         RankUpTo(d, 14);
+         d.printMembers = 1;
+         d.membersCount = 15;
+         PrintFinalResult(c, d, SpecialEventNote(d));
+       },
+       {"Siegerliste", "Günther", "(Wettkampfleiter)", "Jürgen Kößler", deductionNote}},
   };
 
   for (const Sample& s : samples) {
@@ -206,6 +217,11 @@ TEST_F(SamplePrintouts, EveryLayoutPrintsItsTextsOnA4At600Dpi) {
 
     const std::string text = OneBlankEach(Shell("pdftotext -raw " + Quoted(pdf) + " -"));
     for (const std::string& want : s.texts) EXPECT_NE(text.find(OneBlankEach(want)), std::string::npos) << want;
+
+    // Readable: no word of a page lies on another, long names included.
+    const std::vector<PdfWord> words = PdfWords(pdf.string());
+    EXPECT_GT(words.size(), 20u);
+    for (const std::string& overlap : OverlappingWords(words)) ADD_FAILURE() << overlap;
   }
 }
 

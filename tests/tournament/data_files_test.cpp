@@ -34,6 +34,12 @@ std::vector<std::string> FileLines(const std::string& windowsPath) {
   return lines;
 }
 
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 std::string Bytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -83,16 +89,16 @@ TEST(DataFilePaths, WindowsPathsOfTheFiles) {
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
 
-// A name that is no file name is never written, is reported by the path the
-// program would have used, and reads as empty; "zwischen" is still written.
+// A name that makes no file name is never written, not even "zwischen", is
+// reported by the path the program would have used, and reads as empty.
 TEST_F(DataFilesTest, UnusableNamesNeverReachTheDisk) {
-  // The last is a valid name too long for the disk: the write fails and is reported the same way.
-  const std::string names[] = {"", "..", ".", "a\\b", "..\\..\\x", "../../x", "a/b", "C:x", "CON", "Turnier.",
+  // The teams file's name with its temporary sibling must fit a folder entry.
+  const std::string names[] = {"", "a\\b", "..\\..\\x", "../../x", "a/b", "C:x", "CON", "nul.txt", "a\tb",
+                               std::string(MaxTournamentNameBytes() + 1, 'x'), Repeat("ä", 115),
                                std::string(300, 'x')};
   for (const std::string& name : names) {
     SCOPED_TRACE("\"" + name + "\"");
     reports_.clear();
-    fs::remove(root_ / "Pirol_07/zwischen");
     TournamentData d = MainWindowData();
     d.teamCount = 4;
     d.laneCount = 2;
@@ -108,7 +114,7 @@ TEST_F(DataFilesTest, UnusableNamesNeverReachTheDisk) {
     EXPECT_FALSE(SaveRoundsFile(buf, name));
     EXPECT_EQ(buf.Text(), "");
     EXPECT_EQ(reports_, (std::vector<std::string>{TournamentFilePath(name), TeamsFilePath(name), RoundsFilePath(name)}));
-    EXPECT_EQ(FilesBelow(root_), std::vector<std::string>{"Pirol_07/zwischen"});
+    EXPECT_TRUE(FilesBelow(root_).empty());
 
     buf.SetText("Rest\n");
     EXPECT_FALSE(LoadTeamsFile(buf, name));
@@ -116,6 +122,59 @@ TEST_F(DataFilesTest, UnusableNamesNeverReachTheDisk) {
     buf.SetText("Rest\n");
     EXPECT_FALSE(LoadRoundsFile(buf, name));
     EXPECT_EQ(buf.Text(), "");
+  }
+}
+
+// The whole file names are judged, not the bare name: each of these makes
+// three file names this machine can write, the longest ones included.
+TEST_F(DataFilesTest, NamesWhoseFilesCanBeWrittenAreTaken) {
+  const std::string names[] = {"Herbst ", "Cup.", "..", ".", " führend", "CONSOLE", "CON x",
+                               std::string(MaxTournamentNameBytes(), 'x'), Repeat("ä", 114)};
+  for (const std::string& name : names) {
+    SCOPED_TRACE("\"" + name + "\"");
+    EXPECT_EQ(JudgeTournamentName(name), FileNameFault::kNone);
+    TournamentData d = MainWindowData();
+    d.teamCount = 4;
+    d.laneCount = 2;
+    d.roundCount = 3;
+    d.clubName[0] = name;
+    LineBuffer buf;
+    WriteTournamentHeader(d, name, buf);
+    EXPECT_TRUE(SaveTournamentFile(buf, name));
+    WriteTeamsText(d, buf);
+    EXPECT_TRUE(SaveTeamsFile(buf, name));
+    WriteRoundsText(d, buf);
+    EXPECT_TRUE(SaveRoundsFile(buf, name));
+    EXPECT_EQ(FileLines(TournamentFilePath(name)).at(5), name);
+    ASSERT_TRUE(LoadTeamsFile(buf, name));
+    EXPECT_EQ(buf.GetLine(1), name);
+    EXPECT_TRUE(LoadRoundsFile(buf, name));
+    EXPECT_TRUE(reports_.empty());
+  }
+  EXPECT_EQ(MaxTournamentNameBytes(), 228u);
+}
+
+TEST(TournamentNames, FaultOfTheFirstFileNameThatFails) {
+  struct Case {
+    std::string name;
+    FileNameFault fault;
+  };
+  const Case cases[] = {
+      {"", FileNameFault::kEmpty},
+      {"Wer?", FileNameFault::kCharacter},
+      {"A/B", FileNameFault::kCharacter},
+      {"Zeile\nZwei", FileNameFault::kCharacter},
+      {"PRN", FileNameFault::kReserved},
+      {"com1.Finale", FileNameFault::kReserved},
+      {"LPT9 ", FileNameFault::kReserved},
+      {std::string(229, 'x'), FileNameFault::kTooLong},
+      {std::string(238, 'x'), FileNameFault::kTooLong},  // once taken, although its teams file could not be written
+      {std::string(229, 'x') + "?", FileNameFault::kCharacter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("\"" + c.name + "\"");
+    EXPECT_EQ(JudgeTournamentName(c.name), c.fault);
+    EXPECT_FALSE(IsUsableTournamentName(c.name));
   }
 }
 
@@ -415,16 +474,76 @@ TEST_F(DataFilesTest, TeamValuesSurviveWriteAndRead) {
 }
 
 // A line break in a value would move every later line; it is stored as a blank.
-TEST(TeamsText, LineBreakInValueKeepsTheLayout) {
-  TournamentData d;
-  d.teamCount = 2;
-  d.clubName[0] = "Zwei\nZeilen\r";
-  d.clubName[1] = "B";
+// Every control character but the tab becomes a blank: a line break would
+// shift the later lines, and other readers drop the rest or end a line there.
+TEST(TeamsText, ControlCharactersInValuesBecomeBlanks) {
+  struct Case {
+    std::string value;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"Zwei\nZeilen\r", "Zwei Zeilen "},
+      {"EC\x01" "Eis\x1F", "EC Eis "},
+      {"a\x0B\x0C\x1B""b", "a   b"},
+      {std::string("Nul\0l", 5), "Nul l"},
+      {"Entf\x7F", "Entf "},
+      {"C1\u0085\u009F", "C1  "},
+      {"Tab\tbleibt", "Tab\tbleibt"},
+      {"Müller \u0080ß", "Müller  ß"},  // U+0080 is a control; ü and ß are not
+      {"Grün\x81", "Grün "},             // a byte that is no character of code page 1252
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TournamentData d;
+    d.teamCount = 2;
+    d.clubName[0] = c.value;
+    d.clubName[1] = "B";
+    LineBuffer buf;
+    WriteTeamsText(d, buf);
+    EXPECT_EQ(buf.LineCount(), 15);
+    EXPECT_EQ(buf.GetLine(1), c.line);
+    EXPECT_EQ(buf.GetLine(8), "B");
+  }
+}
+
+// The saved file holds no control character at all, and reads back line for line.
+TEST_F(DataFilesTest, SavedFilesHoldNoControlCharacters) {
+  TournamentData d = MainWindowData();
+  d.teamCount = 1;
+  d.clubName[0] = "EC\x01" "Eis\x1F";
+  d.member1[0] = "Jörg\x7F\u0085";
   LineBuffer buf;
   WriteTeamsText(d, buf);
-  EXPECT_EQ(buf.LineCount(), 15);
-  EXPECT_EQ(buf.GetLine(1), "Zwei Zeilen ");
-  EXPECT_EQ(buf.GetLine(8), "B");
+  ASSERT_TRUE(SaveTeamsFile(buf, "Kontrolle"));
+  const std::string bytes = Bytes(HostPath(TeamsFilePath("Kontrolle")));
+  EXPECT_EQ(bytes.find("\\'0"), std::string::npos);
+  EXPECT_EQ(bytes.find("\\'1"), std::string::npos);
+  for (unsigned char c : bytes) EXPECT_TRUE(c >= 0x20 ? c != 0x7F : c == '\r' || c == '\n') << int(c);
+  EXPECT_EQ(FileLines(TeamsFilePath("Kontrolle")), (std::vector<std::string>{"", "EC Eis ", "Jörg  ", "", "", "", ""}));
+}
+
+// A teams file edited in a word processor with Central European names in a
+// font of that character set and \'xx escapes: read right, and kept by the
+// next save.
+TEST_F(DataFilesTest, NamesInAFontsCharacterSetSurviveReadAndSave) {
+  const std::string wordPad =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset238 Arial;}"
+      "{\\f1\\fnil\\fcharset0 Arial;}}\r\n{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1\r\n"
+      "\\pard\\f0\\fs20 1\\par\r\n\\'c8l\\'e1nek Praha\\par\r\n\\'a3ukasz \\'8aafa\\'f8\\'edk\\par\r\n"
+      "\\f1 M\\'fcller\\par\r\n\\par\r\n\\par\r\n\\par\r\n}\r\n";
+  ASSERT_TRUE(WriteFileAtomically(HostPath(TeamsFilePath("Prag")), wordPad));
+  TournamentData d = MainWindowData();
+  d.teamCount = 1;
+  LineBuffer buf;
+  ASSERT_TRUE(LoadTeamsFile(buf, "Prag"));
+  ReadTeams(d, buf);
+  EXPECT_EQ(d.clubName[0], "Článek Praha");
+  EXPECT_EQ(d.member1[0], "Łukasz Šafařík");
+  EXPECT_EQ(d.member2[0], "Müller");
+  WriteTeamsText(d, buf);
+  ASSERT_TRUE(SaveTeamsFile(buf, "Prag"));
+  EXPECT_EQ(FileLines(TeamsFilePath("Prag")),
+            (std::vector<std::string>{"1", "Článek Praha", "Łukasz Šafařík", "Müller", "", "", ""}));
 }
 
 // ---------------------------------------------------------------- rounds

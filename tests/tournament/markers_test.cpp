@@ -76,5 +76,38 @@ TEST(Markers, RecognisedByTheEndOfTheName) {
   }
 }
 
+struct AddDeductionCase {
+  const char* before;
+  int points;
+  const char* after;
+};
+
+// A deduction that is the last marker takes the new points into one marker;
+// any other name gets a marker of its own, which then is the one that counts.
+TEST(Markers, AFurtherDeductionAddsToTheLastOne) {
+  const AddDeductionCase cases[] = {
+      {"EC Grünau", 3, "EC Grünau abz_3"},
+      {"EC Grünau abz_3", 12, "EC Grünau abz_15"},
+      {"EC Grünau n_a abz_2", 1, "EC Grünau n_a abz_3"},
+      {"EC Grünau abz_2 d_q", 4, "EC Grünau abz_2 d_q abz_4"},
+      // Not recognised as a deduction: after "abz_" stands a blank.
+      {"EC Grünau abz_ 2", 5, "EC Grünau abz_ 2 abz_5"},
+      // The club's own name counts as a deduction of 7 already.
+      {"Clubabz_7", 1, "Club abz_8"},
+  };
+  for (const AddDeductionCase& c : cases) {
+    TournamentData d;
+    d.teamCount = 3;
+    d.clubName[1] = c.before;
+    AddDeduction(d, 1, c.points);
+    EXPECT_EQ(d.clubName[1], c.after) << c.before;
+    EXPECT_EQ(d.clubName[0], "");
+  }
+  TournamentData d;
+  d.teamCount = 3;
+  AddDeduction(d, 3, 2);
+  EXPECT_EQ(d.clubName[3], "");
+}
+
 }  // namespace
 }  // namespace pirol

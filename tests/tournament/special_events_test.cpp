@@ -94,7 +94,7 @@ TEST(ClearResultsFrom, ClearsFromTheRoundToTheEnd) {
 
 struct AbortCase {
   const char* name;
-  int teams, rounds, byeChoice;
+  int teams, rounds, byesPerRound;
   std::vector<std::pair<int, int>> byes;  // bye1, bye2 per round
   int lastPlayedRound;                    // m, counted from 1
   std::vector<int> firstCleared;          // per team, 0-based; rounds: nothing
@@ -107,13 +107,12 @@ class AbortTest : public ::testing::TestWithParam<AbortCase> {};
 TEST_P(AbortTest, ClearsTheCancelledRounds) {
   const AbortCase& c = GetParam();
   TournamentData d = Played(c.teams, c.rounds, 3);
-  d.byeChoice = c.byeChoice;
   for (std::size_t r = 0; r < c.byes.size(); ++r) {
     d.bye1[r] = c.byes[r].first;
     d.bye2[r] = c.byes[r].second;
   }
   d.laneResultA[0][c.rounds - 1] = 9;
-  ClearCancelledRounds(d, c.lastPlayedRound);
+  ClearCancelledRounds(d, c.lastPlayedRound, c.byesPerRound);
   for (int t = 0; t < c.teams; ++t)
     for (int r = 0; r < c.rounds; ++r)
       EXPECT_EQ(Cleared(d, t, r), r >= c.firstCleared[t]) << "team " << t + 1 << " round " << r + 1;
@@ -141,10 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
         // m = 1 with two byes: team 1 sits out twice, its range is cut at round 1.
         AbortCase{"TwoByesAfterRound1", 6, 14, 2, kTwoByes, 1, {0, 0, 0, 0, 0, 0}},
         AbortCase{"TwoByesAfterRound2", 6, 14, 2, kTwoByes, 2, {0, 0, 0, 0, 0, 0}},
-        // 4 teams and no bye answer: nobody sits out, all lose the same rounds.
-        AbortCase{"NoByeChoiceNoByes", 4, 6, 1, {}, 3, {3, 3, 3, 3}},
-        AbortCase{"NoByesChosen", 6, 5, 0, {}, 2, {5, 5, 5, 5, 5, 5}},
-        AbortCase{"UnknownChoice", 6, 5, 3, {}, 2, {5, 5, 5, 5, 5, 5}},
+        // One bye per round but nobody listed: all lose the same rounds.
+        AbortCase{"OneByeNoneListed", 4, 6, 1, {}, 3, {3, 3, 3, 3}},
+        AbortCase{"NoByes", 6, 5, 0, {}, 2, {5, 5, 5, 5, 5, 5}},
+        AbortCase{"UnknownCount", 6, 5, 3, {}, 2, {5, 5, 5, 5, 5, 5}},
         // bye2 only counts with two byes.
         AbortCase{"OneByeIgnoresBye2", 5, 5, 1, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}}, 3, {3, 3, 3, 2, 2}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -57,7 +57,7 @@ TEST_F(MenuTest, InactiveItemDeliversNothingByMouseEither) {
   WMenuObject* develop = form.menu->FindItem(1026);
   ASSERT_NE(develop, nullptr);
   EXPECT_FALSE(develop->IsEnabled());
-  EXPECT_FALSE(develop->Action()->isEnabled());
+  EXPECT_TRUE(develop->Action()->isEnabled());  // drawn like the other items
   develop->Action()->trigger();
   EXPECT_FALSE(develop->Choose());
   EXPECT_TRUE(form.log.empty());

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QImage>
 
+#include <QPrinter>
+
+#include "support/pdf_words.h"
 #include "support/shell.h"
 #include "ui/printer_canvas.h"
 #include "ui_test_support.h"
@@ -124,6 +127,122 @@ TEST_F(PrinterCanvasTest, TextPointIsTheTopLeftOrTheMiddleOfTheTopEdge) {
   // Centred: the ink is centred on x, at the same height.
   EXPECT_NEAR((inkLeft[1] + inkRight[1]) / 2, 1000, 40);
   EXPECT_NEAR(inkTop[1], inkTop[0], 10);
+}
+
+constexpr double kPointsPerDot = 72.0 / 600.0;
+
+TEST_F(PrinterCanvasTest, ClippedTextKeepsTheWholeCharactersThatFitItsBox) {
+  if (Shell("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+  struct Case {
+    int y, align, x, width;
+    std::string text;
+    bool cut;
+  };
+  const Case cases[] = {
+      {1000, kAlignLeft, 1000, 700, "Eisstockfreunde Großköllnbach-Süd", true},
+      {1500, kAlignLeft, 1000, 700, "ESV Bärnau", false},
+      {2000, kAlignCenter, 2500, 700, "Eisstockfreunde Großköllnbach-Süd", true},
+      // A box too narrow for one character draws nothing.
+      {2500, kAlignLeft, 1000, 5, "Großköllnbach", true},
+  };
+  const std::string pdf = (drive_ / "clip.pdf").string();
+  {
+    auto canvas = WPrinterCanvas::ForPdf(pdf);
+    canvas->SetScreenDpi(96);
+    canvas->StartDoc("Zwischenergebnis");
+    canvas->StartPage();
+    canvas->SetFont("60.Arial");
+    for (const Case& c : cases) {
+      canvas->SetTextAlign(c.align);
+      canvas->ClippedTextAt(c.x, c.y, c.width, c.text);
+    }
+  }
+  const std::vector<PdfWord> words = PdfWords(pdf);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    std::string line;
+    double left = 1e9, right = -1;
+    for (const PdfWord& w : words)
+      if (std::abs(w.yMin / kPointsPerDot - c.y) < 40) {
+        line += (line.empty() ? "" : " ") + w.text;
+        left = std::min(left, w.xMin / kPointsPerDot);
+        right = std::max(right, w.xMax / kPointsPerDot);
+      }
+    if (c.width < 10) {
+      EXPECT_EQ(line, "");
+      continue;
+    }
+    const int boxLeft = c.align == kAlignCenter ? c.x - c.width / 2 : c.x;
+    if (!c.cut) {
+      EXPECT_EQ(line, c.text);
+      continue;
+    }
+    // A beginning of the text, long enough to fill most of the box.
+    ASSERT_FALSE(line.empty());
+    EXPECT_LT(line.size(), c.text.size());
+    EXPECT_EQ(c.text.rfind(line, 0), 0u) << line;
+    EXPECT_GE(left, boxLeft - 5);
+    EXPECT_LE(right, boxLeft + c.width + 2);
+    EXPECT_GT(right, boxLeft + c.width - 120);
+  }
+}
+
+TEST_F(PrinterCanvasTest, ThickLinesMeetInClosedCorners) {
+  if (Shell("command -v pdftoppm").empty()) GTEST_SKIP() << "pdftoppm is not installed";
+  const std::string pdf = (drive_ / "frame.pdf").string();
+  {
+    auto canvas = WPrinterCanvas::ForPdf(pdf);
+    canvas->SetPen(10);
+    canvas->StartDoc("Kehrkarten");
+    canvas->StartPage();
+    canvas->Line(1000, 1000, 2000, 1000);
+    canvas->Line(1000, 1000, 1000, 2000);
+  }
+  // 40 x 40 dots around the corner, one pixel per dot.
+  const std::string png = (drive_ / "corner").string();
+  Shell("pdftoppm -r 600 -x 980 -y 980 -W 40 -H 40 -gray -png -singlefile '" + pdf + "' '" + png + "'");
+  QImage img(QString::fromStdString(png + ".png"));
+  ASSERT_EQ(img.width(), 40);
+  // The outer corner of the frame at (996, 996) is inked: no notch.
+  EXPECT_LT(qGray(img.pixel(16, 16)), 100);
+  // Beyond the pen's half width there is nothing.
+  EXPECT_GT(qGray(img.pixel(10, 10)), 200);
+}
+
+TEST_F(PrinterCanvasTest, AJobTheDeviceRefusesNamesItsDocument) {
+  struct Case {
+    std::string path;
+    std::string failed;
+  };
+  const Case cases[] = {
+      {(drive_ / "kein Ordner" / "karten.pdf").string(), "Kehrkarten"},
+      {(drive_ / "karten.pdf").string(), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto canvas = WPrinterCanvas::ForPdf(c.path);
+    canvas->StartDoc("Kehrkarten");
+    canvas->StartPage();
+    canvas->TextAt(100, 100, "Nr: ");
+    canvas->StartPage();
+    canvas->EndDoc();
+    EXPECT_EQ(canvas->FailedDocument(), c.failed);
+    EXPECT_EQ(std::filesystem::exists(c.path), c.failed.empty());
+  }
+}
+
+TEST_F(PrinterCanvasTest, PrintableAreaPutsTheOriginAtTheCornerOfAPdfPage) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(WPrinterCanvas::kDotsPerInch);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  // As a print dialog's printer comes: with margins of its own.
+  printer.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
+  ASSERT_GT(printer.pageRect(QPrinter::DevicePixel).left(), 100);
+  WPrinterCanvas::UsePrintableArea(printer);
+  EXPECT_EQ(printer.pageRect(QPrinter::DevicePixel).topLeft(), QPointF(0, 0));
+  EXPECT_NEAR(printer.width(), 4960, 3);
+  EXPECT_NEAR(printer.height(), 7016, 3);
 }
 
 }  // namespace

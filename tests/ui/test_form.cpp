@@ -254,12 +254,24 @@ bool TestForm::button_Click(WObject*, WEventData*) {
   return false;
 }
 bool TestForm::menu_New_Click(WObject*, WEventData*) { log.push_back("menu:new"); return false; }
-bool TestForm::menu_Save_Click(WObject*, WEventData*) { log.push_back("menu:save"); return false; }
+bool TestForm::menu_Save_Click(WObject*, WEventData*) {
+  log.push_back("menu:save");
+  if (closeOnCommand) Close();
+  return false;
+}
 bool TestForm::menu_Develop_Click(WObject*, WEventData*) { log.push_back("menu:develop"); return false; }
-bool TestForm::popup_Help(WObject*, WEventData*) { log.push_back("popup:help"); return false; }
+bool TestForm::popup_Help(WObject*, WEventData*) {
+  log.push_back("popup:help");
+  if (closeOnCommand) Close();
+  return false;
+}
 bool TestForm::toolb_Click(WObject*, WEventData* d) { log.push_back("toolb:" + std::to_string(d->commandId)); return false; }
 bool TestForm::toolbar_New_Click(WObject*, WEventData*) { log.push_back("toolbar:new"); return false; }
-bool TestForm::toolbar_Open_Click(WObject*, WEventData*) { log.push_back("toolbar:open"); return true; }
+bool TestForm::toolbar_Open_Click(WObject*, WEventData*) {
+  log.push_back("toolbar:open");
+  if (closeOnCommand) Close();
+  return true;
+}
 
 const EventTableEntry kChildTable[] = {{DestroyEvent, WHandler(&ChildForm::OnDestroy), nullptr, 0},
                                        {NullEvent, nullptr, nullptr, 0}};

@@ -54,6 +54,8 @@ class TestForm : public WModelessDialog {
   std::vector<std::string> log;
   bool checkSeenTicked = false;
   bool closeOnButton = false;
+  // "&Speichern", the form's "Direkthilfe" and the toolbar's open button close the form.
+  bool closeOnCommand = false;
   bool loadControls = true;
 
   std::unique_ptr<WLabel> label, longLabel;

@@ -21,7 +21,15 @@ class WCanvas {
   // A solid black pen of the given width.
   virtual void SetPen(int width) = 0;
   virtual void TextAt(int x, int y, const std::string& text) = 0;
+  // As TextAt, but nothing of the text lies beyond a box of width dots that
+  // starts at the text's left edge (centred text: a box centred on x), so a
+  // long name stops where the next column begins.
+  virtual void ClippedTextAt(int x, int y, int width, const std::string& text) = 0;
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
+  // The name of a document the device refused or lost (the job could not
+  // start, a page could not be added, or the job failed at its end); empty
+  // while every job went through. Meaningful after EndDoc.
+  virtual std::string FailedDocument() const { return {}; }
 };
 
 }  // namespace pirol

@@ -126,6 +126,9 @@ void WHelp::SetHelpFile(const std::string& path) { HelpFile() = path; }
 const std::string& WHelp::GetHelpFile() { return HelpFile(); }
 void WHelp::ShowContents() { Helps().Get()->ShowContents(HelpFile()); }
 void WHelp::ShowContext(int contextId) { Helps().Get()->ShowContext(HelpFile(), contextId); }
+void WHelp::ShowContextOf(int contextId, const std::string& control) {
+  Helps().Get()->ShowContextOf(HelpFile(), contextId, control);
+}
 
 MessageBoxService* SetMessageBoxService(MessageBoxService* s) { return MessageBoxes().Set(s); }
 FileDialogService* SetFileDialogService(FileDialogService* s) { return FileDialogs().Set(s); }

@@ -134,12 +134,17 @@ struct WClipboard {
 // ---- help ------------------------------------------------------------------
 
 // The help document is HTML: a section with id "contents" and one section
-// per context id with id "topic-<id>" (e.g. <h2 id="topic-20">).
+// per context id with id "topic-<id>" (ui/core/help_document.h).
 class HelpService {
  public:
   virtual ~HelpService() = default;
   virtual void ShowContents(const std::string& helpFile) = 0;
   virtual void ShowContext(const std::string& helpFile, int contextId) = 0;
+  // The request of a control, named for those who record requests.
+  virtual void ShowContextOf(const std::string& helpFile, int contextId, const std::string& control) {
+    (void)control;
+    ShowContext(helpFile, contextId);
+  }
 };
 
 struct WHelp {
@@ -148,6 +153,7 @@ struct WHelp {
   static const std::string& GetHelpFile();
   static void ShowContents();
   static void ShowContext(int contextId);
+  static void ShowContextOf(int contextId, const std::string& control);
 };
 
 // ---- which implementation is used -----------------------------------------

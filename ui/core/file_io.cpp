@@ -32,9 +32,46 @@ void ReportWriteFailure(const std::string& path) {
   }
 }
 
+namespace {
+
+// The permissions the new file gets: an existing file's own, or those of a
+// file the user creates. False when the file exists but may not be replaced.
+bool TargetMode(const std::string& hostPath, mode_t& mode) {
+  struct stat st {};
+  if (::stat(hostPath.c_str(), &st) != 0) {
+    if (errno != ENOENT) return false;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+    return true;
+  }
+  if (!S_ISREG(st.st_mode)) return false;
+  // A file with no write bit is read-only even for a user whom the system
+  // would let replace it (the owner of the folder, root).
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(hostPath.c_str(), W_OK) != 0) return false;
+  mode = st.st_mode & 07777;
+  return true;
+}
+
+// The rename is only durable once the folder's entry is on disk too. A file
+// system that cannot sync folders says EINVAL; that is no failure.
+bool SyncFolderOf(const std::string& hostPath) {
+  const std::size_t slash = hostPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : hostPath.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::string& hostPath, std::string_view bytes) {
   if (hostPath.empty() || hostPath.back() == '/') return false;
-  std::string tmpl = hostPath + ".tmpXXXXXX";
+  mode_t mode = 0;
+  if (!TargetMode(hostPath, mode)) return false;
+  std::string tmpl = hostPath + kTemporarySuffix;
   const int fd = mkstemp(tmpl.data());
   if (fd < 0) return false;
   bool ok = true;
@@ -44,13 +81,16 @@ bool WriteFileAtomically(const std::string& hostPath, std::string_view bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) ok = false; else done += static_cast<std::size_t>(n);
   }
-  // mkstemp makes the file 0600; data files are ordinary user files.
-  if (ok && ::fchmod(fd, 0644) != 0) ok = false;
+  // mkstemp makes the file 0600.
+  if (ok && ::fchmod(fd, mode) != 0) ok = false;
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && std::rename(tmpl.c_str(), hostPath.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(tmpl.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(tmpl.c_str());
+    return false;
+  }
+  return SyncFolderOf(hostPath);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& hostPath) {

@@ -17,9 +17,16 @@ using WriteFailureHandler = std::function<void(const std::string& path)>;
 WriteFailureHandler SetWriteFailureHandler(WriteFailureHandler handler);
 void ReportWriteFailure(const std::string& path);
 
+// What the temporary sibling of an atomic write adds to the file's name
+// (mkstemp fills in the Xs).
+inline constexpr char kTemporarySuffix[] = ".tmpXXXXXX";
+
 // Writes bytes to hostPath through a temporary file in the same folder and a
-// rename, so that a crash or a full disk never leaves half a file. Reports
-// nothing; returns false when the file could not be written.
+// rename, so that a crash, a power cut or a full disk never leaves half a
+// file: the data and then the folder are synced. An existing file keeps its
+// permissions; one without any write permission (made read-only by the user)
+// is not replaced. Reports nothing; returns false when the file could not be
+// written.
 bool WriteFileAtomically(const std::string& hostPath, std::string_view bytes);
 
 // The whole content of a regular file, or nothing when it cannot be read.

@@ -1,8 +1,12 @@
 #include "ui/core/paths.h"
 
+#include <climits>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+
+#include "ui/core/file_io.h"
 
 namespace pirol {
 
@@ -42,29 +46,32 @@ std::string HostPath(std::string_view windowsPath) {
   return out;
 }
 
-bool IsValidFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
+std::size_t MaxWritableFileNameBytes() { return NAME_MAX - std::strlen(kTemporarySuffix); }
+
+FileNameFault JudgeFileName(std::string_view name) {
+  if (name.empty()) return FileNameFault::kEmpty;
   for (unsigned char c : name) {
-    if (c < 32 || c == 127) return false;
+    if (c < 32 || c == 127) return FileNameFault::kCharacter;
     switch (c) {
       case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
-        return false;
+        return FileNameFault::kCharacter;
       default:
         break;
     }
   }
-  if (name.back() == '.' || name.back() == ' ') return false;
+  if (name == "." || name == ".." || name.back() == '.' || name.back() == ' ') return FileNameFault::kDotOrBlankEnd;
   // Device names are reserved with any extension: "NUL", "nul.txt", "COM1.rtf".
   std::string stem(name.substr(0, name.find('.')));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
   for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   static const char* const kReserved[] = {"CON", "PRN", "AUX", "NUL"};
   for (const char* r : kReserved)
-    if (stem == r) return false;
+    if (stem == r) return FileNameFault::kReserved;
   if (stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
       stem[3] >= '1' && stem[3] <= '9')
-    return false;
-  return true;
+    return FileNameFault::kReserved;
+  if (name.size() > MaxWritableFileNameBytes()) return FileNameFault::kTooLong;
+  return FileNameFault::kNone;
 }
 
 }  // namespace pirol

@@ -1,6 +1,7 @@
 // Windows paths as the program names them, and where they live on this machine.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,23 @@ std::string DriveCRoot();
 // has no place here and maps to "". Both \ and / separate parts.
 std::string HostPath(std::string_view windowsPath);
 
-// True when name can be a Windows file name: not empty, no \ / : * ? " < > |
-// or control character, not ending in a dot or blank, not "." or "..", and
-// not a reserved device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or
-// without extension).
-bool IsValidFileName(std::string_view name);
+// Why a name cannot be a file name in a data folder.
+enum class FileNameFault {
+  kNone,
+  kEmpty,
+  kCharacter,      // \ / : * ? " < > | or a control character
+  kDotOrBlankEnd,  // ends in a dot or a blank, or is "." or ".."
+  kReserved,       // a device name: CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or without extension
+  kTooLong,        // no room left in a folder entry for the temporary sibling of an atomic write
+};
+
+// The longest file name, in bytes, that can be written atomically: the
+// temporary sibling adds its suffix to the name.
+std::size_t MaxWritableFileNameBytes();
+
+FileNameFault JudgeFileName(std::string_view name);
+
+// True when name can be a Windows file name that this machine can write.
+inline bool IsValidFileName(std::string_view name) { return JudgeFileName(name) == FileNameFault::kNone; }
 
 }  // namespace pirol

@@ -107,12 +107,21 @@ void RecordingCanvas::SetPen(int width) {
 }
 
 void RecordingCanvas::TextAt(int x, int y, const std::string& text) {
-  record_->calls.push_back("TextAt " + std::to_string(x) + " " + std::to_string(y) + " " + text);
+  Text(x, y, -1, text, "TextAt " + std::to_string(x) + " " + std::to_string(y) + " " + text);
+}
+
+void RecordingCanvas::ClippedTextAt(int x, int y, int width, const std::string& text) {
+  Text(x, y, width, text,
+       "ClippedTextAt " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " + text);
+}
+
+void RecordingCanvas::Text(int x, int y, int clipWidth, const std::string& text, const std::string& call) {
+  record_->calls.push_back(call);
   if (!states_.PageOpen()) {
     ++record_->droppedDrawings;
     return;
   }
-  record_->texts.push_back({document_, page_, x, y, text, font_, align_});
+  record_->texts.push_back({document_, page_, x, y, text, font_, align_, clipWidth});
 }
 
 void RecordingCanvas::Line(int x1, int y1, int x2, int y2) {

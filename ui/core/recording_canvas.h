@@ -38,6 +38,7 @@ struct DrawnText {
   std::string text;
   std::string font;  // description last selected; "" for the default font
   int align = kAlignLeft;
+  int clipWidth = -1;  // the box of ClippedTextAt; -1: not clipped
 };
 
 struct DrawnLine {
@@ -84,6 +85,7 @@ class RecordingCanvas : public WCanvas {
   void SetTextAlign(int align) override;
   void SetPen(int width) override;
   void TextAt(int x, int y, const std::string& text) override;
+  void ClippedTextAt(int x, int y, int width, const std::string& text) override;
   void Line(int x1, int y1, int x2, int y2) override;
 
   const CanvasRecord& Record() const { return *record_; }
@@ -93,6 +95,7 @@ class RecordingCanvas : public WCanvas {
 
  private:
   void Apply(const std::vector<CanvasStates::Step>& steps, const std::string& name = {});
+  void Text(int x, int y, int clipWidth, const std::string& text, const std::string& call);
 
   CanvasRecord own_;
   CanvasRecord* record_;

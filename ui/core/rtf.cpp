@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,18 +53,53 @@ std::string IconvName(int codePage) {
   return "CP" + std::to_string(codePage);
 }
 
+// The code page that a font's \fcharsetN stands for, or 0 for a character
+// set that names none (1, the default one) or that we do not know: the
+// document's \ansicpg then holds.
+constexpr int kSymbolCodePage = 42;
+
+int CharsetCodePage(std::int32_t charset) {
+  switch (charset) {
+    case 0: return 1252;
+    case 2: return kSymbolCodePage;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 130: return 1361;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    default: return 0;
+  }
+}
+
 // One code page of a document: a table for single-byte code pages (1252 by
 // our own table, the others filled once through iconv), an iconv handle for
 // multi-byte ones (932, 936, 949, 950, 65001, ...).
 class CodePage {
  public:
   explicit CodePage(int number) {
+    if (number == kSymbolCodePage) {
+      // The symbol font's glyphs sit in the private use area at U+F020 to U+F0FF.
+      for (int b = 0; b < 256; ++b)
+        table_[b] = b < 0x20 ? (IsDroppedChar(char32_t(b)) ? Utf8Char{} : EncodeUtf8(char32_t(b)))
+                             : EncodeUtf8(0xF000 + char32_t(b));
+      keepsAscii_ = false;
+      return;
+    }
     if (number != 1252 && Open(number)) return;
-    {
-      for (int b = 0; b < 256; ++b) {
-        const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(b));
-        table_[b] = IsDroppedChar(cp) ? Utf8Char{} : EncodeUtf8(cp);
-      }
+    for (int b = 0; b < 256; ++b) {
+      const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(b));
+      table_[b] = IsDroppedChar(cp) ? Utf8Char{} : EncodeUtf8(cp);
     }
   }
   ~CodePage() {
@@ -73,6 +109,8 @@ class CodePage {
   CodePage& operator=(const CodePage&) = delete;
 
   bool MultiByte() const { return multiByte_; }
+  // False where even the bytes below 128 are no ASCII letters (the symbol font).
+  bool KeepsAscii() const { return keepsAscii_; }
   const Utf8Char& Byte(unsigned char b) const { return table_[b]; }
 
   // Converts bytes of a multi-byte code page; a byte that starts no valid
@@ -127,6 +165,9 @@ class CodePage {
         multiByte_ = true;  // a lead byte: sequences span several bytes
         return true;
       }
+      // Code pages with combining marks (1255, 1258) hold a letter back until
+      // they see what follows it.
+      if (r != static_cast<std::size_t>(-1)) iconv(cd_, nullptr, nullptr, &o, &oLeft);
       if (r == static_cast<std::size_t>(-1) || o == buffer) {
         table_[b] = EncodeUtf8(0xFFFD);
         continue;
@@ -145,6 +186,7 @@ class CodePage {
   std::array<Utf8Char, 256> table_{};
   iconv_t cd_ = kNoHandle;
   bool multiByte_ = false;
+  bool keepsAscii_ = true;
 };
 
 // ---------------------------------------------------------------------------
@@ -152,6 +194,7 @@ class CodePage {
 
 enum class Action : std::uint8_t {
   kPar, kLine, kTab, kCell, kRow, kChar, kUc, kU, kAnsiCpg, kSkip, kUpr, kUd,
+  kFont, kDefFont, kCharset, kFontCpg, kPlain, kFontTable,
   kKeep,  // a destination marked ignorable whose content we do read
 };
 
@@ -169,13 +212,15 @@ constexpr WordAction kWordActions[] = {
     {"author", Action::kSkip}, {"bkmkend", Action::kSkip}, {"bkmkstart", Action::kSkip},
     {"bullet", Action::kChar, 0x2022}, {"buptim", Action::kSkip}, {"cell", Action::kCell},
     {"colorschememapping", Action::kSkip}, {"colortbl", Action::kSkip}, {"comment", Action::kSkip},
-    {"company", Action::kSkip}, {"creatim", Action::kSkip}, {"datafield", Action::kSkip},
-    {"datastore", Action::kSkip}, {"defchp", Action::kSkip}, {"defpap", Action::kSkip},
+    {"company", Action::kSkip}, {"cpg", Action::kFontCpg}, {"creatim", Action::kSkip}, {"datafield", Action::kSkip},
+    {"datastore", Action::kSkip}, {"defchp", Action::kSkip}, {"deff", Action::kDefFont},
+    {"defpap", Action::kSkip},
     {"doccomm", Action::kSkip}, {"docvar", Action::kSkip}, {"emdash", Action::kChar, 0x2014},
     {"emspace", Action::kChar, 0x2003}, {"endash", Action::kChar, 0x2013},
-    {"enspace", Action::kChar, 0x2002}, {"falt", Action::kSkip}, {"filetbl", Action::kSkip},
+    {"enspace", Action::kChar, 0x2002}, {"f", Action::kFont}, {"falt", Action::kSkip},
+    {"fcharset", Action::kCharset}, {"filetbl", Action::kSkip},
     {"fldinst", Action::kSkip}, {"fontemb", Action::kSkip}, {"fontfile", Action::kSkip},
-    {"fonttbl", Action::kSkip}, {"footer", Action::kSkip}, {"footerf", Action::kSkip},
+    {"fonttbl", Action::kFontTable}, {"footer", Action::kSkip}, {"footerf", Action::kSkip},
     {"footerl", Action::kSkip}, {"footerr", Action::kSkip}, {"footnote", Action::kSkip},
     {"formfield", Action::kSkip}, {"ftncn", Action::kSkip}, {"ftnsep", Action::kSkip},
     {"ftnsepc", Action::kSkip}, {"generator", Action::kSkip}, {"header", Action::kSkip},
@@ -190,7 +235,7 @@ constexpr WordAction kWordActions[] = {
     {"nonshppict", Action::kSkip}, {"objalias", Action::kSkip}, {"objclass", Action::kSkip},
     {"objdata", Action::kSkip}, {"objname", Action::kSkip}, {"objsect", Action::kSkip},
     {"objtime", Action::kSkip}, {"operator", Action::kSkip}, {"page", Action::kLine},
-    {"par", Action::kPar}, {"pgdsctbl", Action::kSkip}, {"pict", Action::kSkip},
+    {"par", Action::kPar}, {"pgdsctbl", Action::kSkip}, {"pict", Action::kSkip}, {"plain", Action::kPlain},
     {"pn", Action::kSkip}, {"pnseclvl", Action::kSkip}, {"pntext", Action::kSkip},
     {"pntxta", Action::kSkip}, {"pntxtb", Action::kSkip}, {"printim", Action::kSkip},
     {"private", Action::kSkip}, {"protusertbl", Action::kSkip}, {"qmspace", Action::kChar, 0x2005},
@@ -222,10 +267,14 @@ const WordAction* FindWord(std::string_view word) {
 // ---------------------------------------------------------------------------
 // The plain-text reader.
 
+constexpr std::int32_t kDefaultFont = -1;
+
 struct GroupState {
-  std::int32_t uc = 1;  // bytes of fallback after \uN
-  bool skip = false;    // inside a destination that is no body text
-  bool upr = false;     // inside \upr, whose text the \ud part replaces
+  std::int32_t uc = 1;               // bytes of fallback after \uN
+  std::int32_t font = kDefaultFont;  // \fN of the text, or the document's \deffN
+  bool skip = false;                 // inside a destination that is no body text
+  bool upr = false;                  // inside \upr, whose text the \ud part replaces
+  bool fontTable = false;            // inside the font table: \fN defines a font there
   bool operator==(const GroupState&) const = default;
 };
 
@@ -258,7 +307,10 @@ class GroupStack {
 };
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-constexpr std::size_t kMaxCodePages = 8;
+// A document names a few code pages and fonts; past these a flood of them is
+// read as 1252 and the fonts' own character sets are ignored.
+constexpr std::size_t kMaxCodePages = 32;
+constexpr std::size_t kMaxFonts = 4096;
 
 class PlainTextReader {
  public:
@@ -270,7 +322,7 @@ class PlainTextReader {
     if (start == kNone) return r;  // no RTF: nothing to read
     Tokenizer tk(doc_, start);
     tk_ = &tk;
-    SelectCodePage(1252);
+    documentCodePage_ = CodePageByNumber(1252);
     bool rootClosed = false;
     int depth = 0;
     bool star = false;  // \* seen: the next control word names an ignorable destination
@@ -365,7 +417,35 @@ class PlainTextReader {
         }
         break;
       case Action::kAnsiCpg:
-        if (t.hasParam) SelectCodePage(t.param);
+        if (t.hasParam) {
+          documentCodePage_ = CodePageByNumber(t.param);
+          ForgetCodePage();
+        }
+        break;
+      case Action::kFontTable:
+        state_.skip = true;
+        state_.fontTable = true;
+        break;
+      case Action::kFont:
+        if (!t.hasParam) break;
+        if (state_.fontTable) {
+          definedFont_ = t.param;
+        } else {
+          state_.font = t.param;
+        }
+        break;
+      case Action::kDefFont:
+        if (t.hasParam && !state_.fontTable) {
+          defaultFont_ = t.param;
+          ForgetCodePage();
+        }
+        break;
+      case Action::kCharset:
+      case Action::kFontCpg:
+        if (t.hasParam && state_.fontTable) DefineFont(a->action, t.param);
+        break;
+      case Action::kPlain:
+        state_.font = kDefaultFont;
         break;
       case Action::kPar:
         if (Visible()) Paragraph();
@@ -420,38 +500,68 @@ class PlainTextReader {
     }
   }
 
-  void SelectCodePage(std::int32_t number) {
+  CodePage* CodePageByNumber(std::int32_t number) {
     auto it = codePages_.find(number);
     if (it == codePages_.end()) {
-      // A document names one code page, rarely a few; a flood of them is read as 1252.
       if (codePages_.size() >= kMaxCodePages) number = 1252;
       it = codePages_.find(number);
       if (it == codePages_.end()) it = codePages_.emplace(number, std::make_unique<CodePage>(number)).first;
     }
-    codePage_ = it->second.get();
+    return it->second.get();
   }
 
-  // Raw bytes of the document's code page, from the text or from \'xx.
+  // A font of the font table: its \fcharsetN, or else its \cpgN, gives its code page.
+  void DefineFont(Action what, std::int32_t value) {
+    auto it = fonts_.find(definedFont_);
+    if (it == fonts_.end()) {
+      if (fonts_.size() >= kMaxFonts) return;
+      it = fonts_.emplace(definedFont_, FontCodePages{}).first;
+    }
+    (what == Action::kCharset ? it->second.charset : it->second.cpg) =
+        what == Action::kCharset ? CharsetCodePage(value) : value;
+    ForgetCodePage();
+  }
+
+  void ForgetCodePage() { codePageFont_ = kNoFont; }
+
+  // The code page of the text: that of the current font where the font
+  // table gives one, else the document's.
+  CodePage* CurrentCodePage() {
+    const std::int32_t font = state_.font == kDefaultFont ? defaultFont_ : state_.font;
+    if (font == codePageFont_) return codePage_;
+    codePage_ = documentCodePage_;
+    if (const auto it = fonts_.find(font); it != fonts_.end()) {
+      const int number = it->second.charset != 0 ? it->second.charset : it->second.cpg;
+      if (number > 0) codePage_ = CodePageByNumber(number);
+    }
+    codePageFont_ = font;
+    return codePage_;
+  }
+
+  // Raw bytes of the text's code page, from the text or from \'xx.
   void Bytes(std::string_view bytes) {
     FlushSurrogate();
-    if (codePage_->MultiByte()) {
+    CodePage* page = CurrentCodePage();
+    if (page->MultiByte()) {
       pending_.append(bytes);
       return;
     }
     for (char c : bytes) {
       const auto b = static_cast<unsigned char>(c);
-      if (b >= 0x20 && b < 0x80) {
+      if (b >= 0x20 && b < 0x80 && page->KeepsAscii()) {
         out_ += c;
       } else {
-        const Utf8Char& u = codePage_->Byte(b);
+        const Utf8Char& u = page->Byte(b);
         out_.append(u.bytes, u.size);
       }
     }
   }
 
+  // Runs before any token that may change the font, so the pending bytes
+  // are still those of the current one.
   void FlushBytes() {
     if (pending_.empty()) return;
-    codePage_->Convert(pending_, out_);
+    CurrentCodePage()->Convert(pending_, out_);
     pending_.clear();
   }
 
@@ -492,8 +602,20 @@ class PlainTextReader {
   Tokenizer* tk_ = nullptr;
   GroupState state_;
   GroupStack stack_;
+  struct FontCodePages {
+    int charset = 0;  // code page of \fcharsetN; 0 for none
+    int cpg = 0;      // \cpgN
+  };
+  static constexpr std::int64_t kNoFont = INT64_MIN;
+
   std::map<std::int32_t, std::unique_ptr<CodePage>> codePages_;
+  std::map<std::int32_t, FontCodePages> fonts_;
+  std::int32_t definedFont_ = 0;  // the font table's entry being read
+  std::int32_t defaultFont_ = 0;  // \deffN
+  CodePage* documentCodePage_ = nullptr;
+  // The code page last looked up, for the font it was looked up for.
   CodePage* codePage_ = nullptr;
+  std::int64_t codePageFont_ = kNoFont;
   std::string pending_;  // bytes of a multi-byte code page not yet converted
   std::string out_;
   char32_t pendingHigh_ = 0;
@@ -517,9 +639,12 @@ std::string WriteDocument(std::string_view text) {
       out += static_cast<char>(cp);
     } else if (cp == '\t') {
       out += "\\tab ";
-    } else if (cp == '\r' || cp == 0) {
-      // No line can hold these: a control would split the paragraph at a CR.
-    } else if (cp >= 0x20 && cp < 0x80) {
+    } else if (cp == '\r') {
+      // Part of a CR LF line end; a control would split the paragraph here.
+    } else if (IsControlChar(cp)) {
+      // Other readers drop control characters or end the line at them.
+      out += ' ';
+    } else if (cp < 0x80) {
       out += static_cast<char>(cp);
     } else if (const int b = CodePointToCp1252(cp); b >= 0) {
       out += Format("\\'%02x", b);

@@ -20,8 +20,11 @@ struct ReadResult {
 // - \par ends a line, and so do \sect, \row (a table row), \line and \page;
 //   one paragraph mark at the very end is dropped, as the control drops it;
 // - \tab gives a tab, and so does \cell between the cells of a row;
-// - \'xx and bytes above 127 are read in the document's \ansicpgN (1252 when
-//   it names none); \uN is the Unicode character, its \ucN fallback skipped;
+// - \'xx and bytes above 127 are read in the code page of the current font's
+//   \fcharsetN (or its \cpgN) where the font table gives one, else in the
+//   document's \ansicpgN (1252 when it names none); text in the symbol
+//   character set becomes U+F020 to U+F0FF; \uN is the Unicode character, its
+//   \ucN fallback skipped;
 // - CR, LF and NUL bytes of the source are no text.
 // A document cut short gives the text up to the cut (complete is false). A
 // file that does not start with "{\rtf" is no RTF and gives no text at all.
@@ -29,7 +32,8 @@ ReadResult ReadPlainText(std::string_view document);
 
 // A document whose plain text is text: each line of text (the part after the
 // last '\n' counts as one more line) followed by \par; \ { } are escaped,
-// code-page-1252 characters above 127 become \'xx, anything else \uN?.
+// code-page-1252 characters above 127 become \'xx, anything else \uN?. A tab
+// is \tab, a CR is dropped and every other control character is a blank.
 std::string WriteDocument(std::string_view text);
 
 // Bytes of a code page as UTF-8, decoded as ReadPlainText decodes them: an

@@ -114,10 +114,14 @@ class RecordingHelp : public HelpService {
   struct Request {
     std::string helpFile;
     int contextId = -1;  // -1: contents
+    std::string control;  // the name of the control that asked, if one did
   };
-  void ShowContents(const std::string& helpFile) override { requests_.push_back({helpFile, -1}); }
+  void ShowContents(const std::string& helpFile) override { requests_.push_back({helpFile, -1, ""}); }
   void ShowContext(const std::string& helpFile, int contextId) override {
-    requests_.push_back({helpFile, contextId});
+    requests_.push_back({helpFile, contextId, ""});
+  }
+  void ShowContextOf(const std::string& helpFile, int contextId, const std::string& control) override {
+    requests_.push_back({helpFile, contextId, control});
   }
   const std::vector<Request>& Requests() const { return requests_; }
   void Clear() { requests_.clear(); }

@@ -43,6 +43,9 @@ double TextToReal(std::string_view text);
 char32_t Cp1252ToCodePoint(unsigned char byte);
 int CodePointToCp1252(char32_t cp);
 
+// C0 and C1 control characters and DEL; the tab is one too.
+inline bool IsControlChar(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+
 // Appends the UTF-8 form of a code point (invalid ones become U+FFFD).
 void AppendUtf8(std::string& out, char32_t cp);
 

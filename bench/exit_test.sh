@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The benchmarks that write files: their CSV output, and their private folder
+# in the temporary folder after a normal end and after fatal signals.
+# Usage: exit_test.sh BENCH...
+set -u
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export TMPDIR=$tmp
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+left() { ls -A "$tmp"; }
+
+for bench in "$@"; do
+  name=$(basename "$bench")
+  # CSV: one header with the counters of every benchmark, then one row each.
+  if ! out=$("$bench" --benchmark_format=csv --benchmark_min_time=0.01 2>"$tmp.err"); then
+    fail "$name --benchmark_format=csv ended with an error: $(tail -3 "$tmp.err")"
+  fi
+  rm -f "$tmp.err"
+  rows=$(printf '%s\n' "$out" | grep -c '^"BM_')
+  listed=$("$bench" --benchmark_list_tests | grep -c '^BM_')
+  [ "$rows" -eq "$listed" ] && [ "$rows" -gt 0 ] || fail "$name: $rows CSV rows for $listed benchmarks"
+  printf '%s\n' "$out" | grep -q '^name,.*,"lines"' || fail "$name: no lines column in the CSV header"
+  printf '%s\n' "$out" | grep '^"BM_' | awk -F, '$NF == "" { bad = 1 } END { exit bad }' ||
+    fail "$name: a CSV row without its counters"
+  [ -z "$(left)" ] || fail "$name left $(left) after a normal end"
+
+  for sig in TERM INT ABRT HUP; do
+    "$bench" --benchmark_min_time=100 >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      [ -n "$(left)" ] && break
+      sleep 0.1
+    done
+    [ -n "$(left)" ] || fail "$name made no private folder"
+    sleep 0.2
+    kill -s "$sig" "$pid"
+    wait "$pid" 2>/dev/null
+    status=$?
+    [ "$status" -ge 128 ] || fail "$name ended with $status on SIG$sig"
+    [ -z "$(left)" ] || fail "$name left $(left) after SIG$sig"
+    rm -rf "${tmp:?}"/*
+  done
+done
+exit $failed

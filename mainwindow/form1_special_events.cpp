@@ -1,0 +1,344 @@
+// The special events of the main window: the four commands of
+// "&Besonderheiten", the not-appeared choices, and the shared "ok" and
+// "Abbrechen" that apply or close the open entry.
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "mainwindow/application.h"
+#include "mainwindow/form1.h"
+#include "output/special_event_note.h"
+#include "tournament/data_files.h"
+#include "tournament/markers.h"
+#include "tournament/mode_table.h"
+#include "tournament/special_events.h"
+#include "ui/core/dialogs.h"
+#include "ui/core/text.h"
+
+namespace pirol {
+
+namespace {
+
+enum Mode { kNone = 0, kNotAppeared = 1, kDisqualification = 2, kAbort = 3, kDeduction = 4 };
+
+constexpr int kMaxDeduction = 99;
+
+void ShowGroup(std::initializer_list<WWindow*> group, bool visible) {
+  for (WWindow* w : group) w->SetVisible(visible);
+}
+
+void MoveTo(WWindow* w, int x, int y) {
+  const WRect r = w->GetRect();
+  w->Move(x, y, r.w, r.h);
+}
+
+// The two shared buttons of the entries, shown where the entry wants them.
+void ShowButtons(Form1& f, int okX, int cancelX, int y) {
+  ShowGroup({f.cb_abbr_Bes, f.cb_ok_Bes}, true);
+  MoveTo(f.cb_ok_Bes, okX, y);
+  MoveTo(f.cb_abbr_Bes, cancelX, y);
+}
+
+void HideButtons(Form1& f) { ShowGroup({f.cb_abbr_Bes, f.cb_ok_Bes}, false); }
+
+void HideEntry(Form1& f, int mode) {
+  switch (mode) {
+    case kNotAppeared:
+      f.HideSpecialEventPanel();
+      ShowGroup({f.label_n_a, f.textb_n_a}, false);
+      break;
+    case kDisqualification:
+      ShowGroup({f.label_disk, f.textb_disk}, false);
+      break;
+    case kAbort:
+      ShowGroup({f.label_abbruch, f.textb_abbruch}, false);
+      break;
+    case kDeduction:
+      ShowGroup({f.label_abzug, f.label_abzMannsch, f.label_abzPkte, f.textb_abzMannsch, f.textb_abzPkte}, false);
+      break;
+    default:
+      return;
+  }
+  HideButtons(f);
+}
+
+// A whole number typed into a box, blanks around it allowed; nothing for
+// an empty text, a sign, a fraction or letters.
+std::optional<int> WholeNumber(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t last = text.find_last_not_of(" \t");
+  const std::string_view digits = text.substr(first, last - first + 1);
+  if (digits.size() > 9) return std::nullopt;
+  int value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The number in the box when it lies in 1 .. last; otherwise the refusal
+// names the range and the focus goes back to the box.
+std::optional<int> NumberInRange(WTextBox* box, int last, const char* caption, const char* what) {
+  const std::optional<int> n = WholeNumber(box->GetText());
+  if (n && *n >= 1 && *n <= last) return n;
+  WMessageBox::Warn(caption, Format("Bitte %s von 1 bis %d eingeben", what, last));
+  box->SetFocus();
+  return std::nullopt;
+}
+
+std::optional<int> StartNumber(Form1& f, WTextBox* box) {
+  return NumberInRange(box, f.data.Teams(), "Startnummer", "eine Startnummer");
+}
+
+// The mode's byes per round; a mode the table does not know has none.
+int ByesPerRound(const TournamentData& d) {
+  const ModeRow* row = FindModeRow(d.teamCount, d.returnRound, d.byeChoice);
+  return row ? row->byesPerRound : 0;
+}
+
+void ReadTeamsFile(Form1& f) {
+  LineBuffer& buf = f.Richtextbox_turnier->Buffer();
+  LoadTeamsFile(buf, tournamentName);
+  ReadTeams(f.data, buf);
+}
+
+bool WriteTeamsFile(Form1& f) {
+  LineBuffer& buf = f.Richtextbox_turnier->Buffer();
+  WriteTeamsText(f.data, buf);
+  return SaveTeamsFile(buf, tournamentName);
+}
+
+void ReadRoundsFile(Form1& f) {
+  LineBuffer& buf = f.Richtextbox_Haupt_Modus->Buffer();
+  LoadRoundsFile(buf, tournamentName);
+  ParseRounds(f.data, buf);
+}
+
+bool WriteRoundsFile(Form1& f) {
+  LineBuffer& buf = f.Richtextbox_Haupt_Modus->Buffer();
+  WriteRoundsText(f.data, buf);
+  return SaveRoundsFile(buf, tournamentName);
+}
+
+const std::string& ClubName(const Form1& f, int slot) { return f.data.clubName[static_cast<std::size_t>(slot)]; }
+
+void ApplyNotAppeared(Form1& f) {
+  ReadTeamsFile(f);
+  const std::optional<int> n = StartNumber(f, f.textb_n_a);
+  if (!n) return;
+  MarkNotAppeared(f.data, *n - 1);
+  const bool written = WriteTeamsFile(f);
+  HideEntry(f, kNotAppeared);
+  if (written)
+    WMessageBox::Warn("Information Nichtantreten", "Gewählte Mannschaft wurde gekennzeichnet: " + ClubName(f, *n - 1));
+  f.specialEventMode = kNone;
+}
+
+// A disqualification and an abort read the schedule with the teams: they
+// work on the games and byes of each round.
+void ApplyDisqualification(Form1& f) {
+  f.ReloadTeamsAndSchedule();
+  const std::optional<int> e = StartNumber(f, f.textb_disk);
+  if (!e) return;
+  MarkDisqualified(f.data, *e - 1);
+  ReadRoundsFile(f);
+  Disqualify(f.data, *e);
+  // Both files are written even when the first fails: each is whole on its own.
+  const bool roundsWritten = WriteRoundsFile(f);
+  const bool teamsWritten = WriteTeamsFile(f);
+  ShowGroup({f.label_disk, f.textb_disk}, false);
+  if (roundsWritten && teamsWritten)
+    WMessageBox::Warn("Information Disqualifikation",
+                      "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: " + ClubName(f, *e - 1));
+  HideButtons(f);
+  f.specialEventMode = kNone;
+}
+
+void ApplyAbort(Form1& f) {
+  f.ReloadTeamsAndSchedule();
+  const int byes = ByesPerRound(f.data);
+  if (byes == 0) {
+    // The mode changed since the entry was shown.
+    f.ShowMessage(24);
+    return;
+  }
+  const std::optional<int> m = NumberInRange(f.textb_abbruch, f.data.Rounds(), "Runde", "eine Runde");
+  if (!m) return;
+  ReadRoundsFile(f);
+  ClearCancelledRounds(f.data, *m, byes);
+  const bool written = WriteRoundsFile(f);
+  ShowGroup({f.label_abbruch, f.textb_abbruch}, false);
+  // An abort whose results could not be stored has not happened: the
+  // results can still be entered and the printouts tell of no abort.
+  if (written) {
+    f.abortRoundText = f.textb_abbruch->GetText();
+    f.tournamentAborted = 1;
+    f.ShowMessage(22);
+  }
+  HideButtons(f);
+  f.specialEventMode = kNone;
+}
+
+void ApplyDeduction(Form1& f) {
+  ReadTeamsFile(f);
+  const std::optional<int> n = StartNumber(f, f.textb_abzMannsch);
+  if (!n) return;
+  const std::optional<int> points =
+      NumberInRange(f.textb_abzPkte, kMaxDeduction, "Punkteabzug", "eine Punktzahl");
+  if (!points) return;
+  AddDeduction(f.data, *n - 1, *points);
+  const bool written = WriteTeamsFile(f);
+  if (written)
+    WMessageBox::Warn("Information Abzug Spielpunkte", "Gewählter Mannschaft " + ClubName(f, *n - 1) +
+                                                           " werden (wird) " + Format("%d", *points) +
+                                                           " Punkt(e) abgezogen.");
+  HideEntry(f, kDeduction);
+  f.specialEventMode = kNone;
+}
+
+void ChooseNotAppeared(Form1& f, int k) {
+  if (f.notAppearedChoice == 0) {
+    f.notAppearedChoice = k;
+  } else if (f.notAppearedChoice == k) {
+    f.notAppearedChoice = 0;
+  } else {
+    f.notAppearedChoice = 0;
+    f.ShowMessage(19);
+    for (WCheckBox* box : {f.checkb_n_a_neu, f.checkb_n_a_alles, f.checkb_n_a_einzeln}) box->SetCheck(false);
+  }
+}
+
+}  // namespace
+
+void Form1::HideSpecialEventPanel() {
+  ShowGroup({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln, checkb_n_a_neu,
+              checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
+             false);
+  notAppearedChoice = 0;
+  for (WCheckBox* box : {checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln}) box->SetCheck(false);
+}
+
+std::string Form1::SpecialEventNote() const {
+  return pirol::SpecialEventNote(data, tournamentAborted == 1 ? std::optional<std::string>(abortRoundText)
+                                                              : std::nullopt);
+}
+
+// ---- the four commands ------------------------------------------------------
+
+bool Form1::menu_Nichtantreten_einer_Mannschaft_Click(WObject*, WEventData*) {
+  ShowGroup({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln, checkb_n_a_neu,
+              checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
+             true);
+  specialEventMode = kNotAppeared;
+  return false;
+}
+
+bool Form1::menu_Disqualifikation_Click(WObject*, WEventData*) {
+  ShowGroup({label_disk, textb_disk}, true);
+  ShowButtons(*this, 750, 650, 180);
+  textb_disk->SetFocus();
+  specialEventMode = kDisqualification;
+  return false;
+}
+
+bool Form1::menu_Turnierabbruch_Click(WObject*, WEventData*) {
+  // Keyed on the mode itself: a byes answer left over from an earlier
+  // tournament says nothing about this one.
+  if (ByesPerRound(data) == 0) {
+    ShowMessage(24);
+    return false;
+  }
+  ShowGroup({label_abbruch, textb_abbruch}, true);
+  ShowButtons(*this, 750, 650, 180);
+  textb_abbruch->SetFocus();
+  specialEventMode = kAbort;
+  return false;
+}
+
+bool Form1::menu_Nachtraeglicher_Punkteabzug_Click(WObject*, WEventData*) {
+  ShowGroup({label_abzug, label_abzMannsch, label_abzPkte, textb_abzMannsch, textb_abzPkte}, true);
+  ShowButtons(*this, 750, 650, 180);
+  textb_abzMannsch->SetFocus();
+  specialEventMode = kDeduction;
+  return false;
+}
+
+// ---- the not-appeared choices -------------------------------------------------
+
+bool Form1::checkb_n_a_neu_Click(WObject*, WEventData*) {
+  ChooseNotAppeared(*this, 1);
+  return false;
+}
+
+bool Form1::checkb_n_a_alles_Click(WObject*, WEventData*) {
+  ChooseNotAppeared(*this, 2);
+  return false;
+}
+
+bool Form1::checkb_n_a_einzeln_Click(WObject*, WEventData*) {
+  ChooseNotAppeared(*this, 3);
+  return false;
+}
+
+bool Form1::cb_n_a_ok_Click(WObject*, WEventData*) {
+  switch (notAppearedChoice) {
+    case 0:
+      ShowMessage(20);
+      break;
+    case 1:
+      ShowMessage(21);
+      HideSpecialEventPanel();
+      break;
+    case 2:
+      ShowGroup({label_n_a, textb_n_a}, true);
+      ShowButtons(*this, 670, 810, 460);
+      textb_n_a->SetFocus();
+      break;
+    case 3:
+      // The results of that team are entered by hand as walkovers.
+      HideSpecialEventPanel();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+bool Form1::textb_n_a_Change(WObject*, WEventData*) { return false; }
+bool Form1::textb_disk_Change(WObject*, WEventData*) { return false; }
+bool Form1::textb_abbruch_Change(WObject*, WEventData*) { return false; }
+
+// ---- "Abbrechen" and "ok" ---------------------------------------------------
+
+bool Form1::cb_abbr_Bes_Click(WObject*, WEventData*) {
+  if (specialEventMode == kNone) return false;
+  // What was typed stays in the boxes.
+  HideEntry(*this, specialEventMode);
+  specialEventMode = kNone;
+  return false;
+}
+
+bool Form1::cb_ok_Bes_Click(WObject*, WEventData*) {
+  switch (specialEventMode) {
+    case kNotAppeared:
+      ApplyNotAppeared(*this);
+      break;
+    case kDisqualification:
+      ApplyDisqualification(*this);
+      break;
+    case kAbort:
+      ApplyAbort(*this);
+      break;
+    case kDeduction:
+      ApplyDeduction(*this);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace pirol

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Results road: a stored four-team tournament is opened with Ctrl+O, its
+# three rounds are typed into the results form and confirmed, the final
+# result goes to the printer (a PDF file), and the program ends from its
+# menu with exit status 0. The rounds file and the PDF are checked.
+source "$(dirname "$0")/lib.sh"
+xr_init
+
+name=Strasse
+tour=$(xr_host "C:\\Pirol_07\\Turniere\\$name.rtf")
+teams=$(xr_host "C:\\Pirol_07\\Turniere\\Mannschaften\\Mannschaften_$name.rtf")
+rounds=$(xr_host "C:\\Pirol_07\\Turniere\\Runden\\Runden_$name.rtf")
+printf '%s\n' " 4" " 2" " 1" " 0" " 0" "$name" "1.3.2009" "Leiter" "Schiri" "EC Test" |
+  "$XR_BUILD/tools/rtf_lines" --write "$tour"
+{
+  for i in 1 2 3 4; do printf '%s\n' "$i" "Verein $i" "Kapitaen $i" "" "" "" ""; done
+} | "$XR_BUILD/tools/rtf_lines" --write "$teams"
+
+# The print dialog offers printing to a PDF file beside the program's working folder.
+export HOME=$XR_TMP/home
+mkdir -p "$HOME"
+cd "$HOME"
+xr_start
+
+# Open the stored tournament.
+xr_key ctrl+o
+dialog=$(xr_wait_window '.' 10) || xr_fail "no file dialog"
+sleep 0.5
+xr_key ctrl+a
+xr_paste "$tour"
+xr_key Return
+sleep 1
+xr_focus "$XR_MAIN"
+
+# "Ergebnisse" > "Ergebnisse eingeben und ändern".
+xr_key alt+e e
+form=$(xr_wait_window "^Ergebnisse $name\$" 10) || xr_fail "the results form did not open"
+xr_focus "$form"
+xr_click_dlu "$form" 212 49
+
+# One round: lane 1 and lane 2, first shooter and opponent, then "OK".
+enter_round() {
+  xr_type "$1"; xr_key Tab
+  xr_type "$2"; xr_key Tab
+  xr_type "$3"; xr_key Tab
+  xr_type "$4"
+  xr_click_dlu "$form" 440 387
+}
+answer() {  # caption, key
+  local box
+  box=$(xr_wait_window "^$1\$" 10) || xr_fail "no question '$1'"
+  xr_focus "$box"
+  xr_key "$2"
+  xr_no_window "^$1\$" 10
+}
+
+enter_round 7 3 5 5
+answer Drucken Escape
+answer "Nächste Runde" Return
+enter_round 2 9 100 0
+answer Drucken Escape
+answer "Nächste Runde" Return
+enter_round 4 4 11 6
+answer Endergebnis Return
+answer Mannschaftsmitglieder Escape
+answer Aufsteiger Escape
+answer Absteiger Escape
+
+# Options "ok", "Drucken ohne weitere Bearbeitung", output "ok", the print dialog.
+xr_click_dlu "$form" 313 296
+xr_click_dlu "$form" 277 327
+xr_click_dlu "$form" 462 350
+sleep 1
+xr_key Return
+sleep 2
+xr_focus "$form"
+xr_click_dlu "$form" 558 387
+xr_no_window "^Ergebnisse $name\$" 10
+
+# End: "Beenden" asks whether to save; yes.
+xr_focus "$XR_MAIN"
+xr_key alt+d
+sleep 0.3
+xr_key b
+answer Speichern Return
+xr_wait_exit 10
+
+# Three rounds of 2 x 2 lane lines and 3 x 4 team lines.
+xr_expect_line "$rounds" 1 " 7"
+xr_expect_line "$rounds" 2 " 3"
+xr_expect_line "$rounds" 3 " 5"
+xr_expect_line "$rounds" 4 " 5"
+[ "$(xr_lines "$rounds" | wc -l)" -eq 48 ] || xr_fail "the rounds file has $(xr_lines "$rounds" | wc -l) lines"
+xr_expect_line "$rounds" 17 " 2"
+xr_expect_line "$rounds" 18 " 9"
+xr_expect_line "$rounds" 19 "100"
+xr_expect_line "$rounds" 20 " 0"
+xr_expect_line "$rounds" 33 " 4"
+xr_expect_line "$rounds" 36 " 6"
+pdf=$(ls "$HOME"/*.pdf 2>/dev/null | head -1)
+[ -n "$pdf" ] || xr_fail "no PDF was printed"
+text=$(pdftotext "$pdf" -)
+for want in Siegerliste "$name" "Verein 1" "(Wettkampfleiter)"; do
+  grep -qF "$want" <<<"$text" || xr_fail "the PDF lacks '$want'"
+done
+echo "road-results: ok"

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Special events: a played tournament of 7 teams is prepared on drive C:,
+# opened with Ctrl+O, team 4 is disqualified and team 5 gets a deduction of
+# 3 points through the "Besonderheiten" menu and the entry panels; then
+# "Beenden". The teams and rounds files must carry both events.
+source "$(dirname "$0")/lib.sh"
+xr_init
+
+name=Stadtmeisterschaft
+header=$(xr_host "C:\\Pirol_07\\Turniere\\$name.rtf")
+teams=$(xr_host "C:\\Pirol_07\\Turniere\\Mannschaften\\Mannschaften_$name.rtf")
+rounds=$(xr_host "C:\\Pirol_07\\Turniere\\Runden\\Runden_$name.rtf")
+write() { "$XR_BUILD/tools/rtf_lines" --write "$1"; }
+
+printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$name" "12.1.2009" "Gruber" "Maier" "EC Haag" | write "$header"
+clubs=("ESV Aying" "EC Haag" "TSV Peiting" "SC Riessersee" "EV Fuessen" "ESC Dorfen" "FC Kreuth")
+for i in "${!clubs[@]}"; do
+  printf '%s\n' "$((i + 1))" "${clubs[$i]}" "Kapitaen $((i + 1))" "" "" "" ""
+done | write "$teams"
+# 7 rounds of 3 lanes (5:3 each) and 7 teams, every team with 1 game point
+# and 4:4 stock points in every round: a disqualification shows in all of them.
+for r in $(seq 1 7); do
+  for l in 1 2 3; do printf '%s\n' " 5" " 3"; done
+  for t in $(seq 1 7); do printf '%s\n' " 1" " 4" " 4"; done
+done | write "$rounds"
+
+xr_start
+xr_key ctrl+o
+sleep 1
+# The open dialog starts in the tournament folder with the file-name box focused.
+xr_paste "$name.rtf"
+xr_key Return
+XR_MAIN=$(xr_wait_window "^$name\$" 10) || xr_fail "the tournament was not opened"
+xr_focus "$XR_MAIN"
+
+# Client pixels of the controls: the entry's own coordinates, moved by the
+# toolbar docked at the left and the menu bar above the controls.
+dx=39
+dy=18
+ok_x=$((750 + dx + 12)) ok_y=$((180 + dy + 10))
+
+# "&Besonderheiten" - "&Disqualifikation": the start-number box has the focus.
+xr_key alt+b d
+xr_type 4
+xr_click "$XR_MAIN" "$ok_x" "$ok_y"
+box=$(xr_wait_window '^Information Disqualifikation$' 10) || xr_fail "no disqualification box"
+xr_focus "$box"
+xr_key Return
+xr_no_window '^Information Disqualifikation$'
+xr_focus "$XR_MAIN"
+
+# "Nachträglicher &Punkteabzug": the start number into the focused box, a
+# click into the points box (no tab stop), the points.
+xr_key alt+b p
+xr_type 5
+xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + dx)) $((74 * 13 / 8 + 12 + dy))
+xr_type 3
+xr_click "$XR_MAIN" "$ok_x" "$ok_y"
+box=$(xr_wait_window '^Information Abzug Spielpunkte$' 10) || xr_fail "no deduction box"
+xr_focus "$box"
+xr_key Return
+xr_no_window '^Information Abzug Spielpunkte$'
+
+# "&Beenden" asks whether to save; Escape answers No.
+xr_focus "$XR_MAIN"
+xr_key alt+d b
+box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no save question"
+xr_focus "$box"
+xr_key Escape
+xr_wait_exit 10
+
+xr_expect_line "$teams" 23 "SC Riessersee d_q"
+xr_expect_line "$teams" 30 "EV Fuessen abz_3"
+xr_expect_line "$teams" 9 "EC Haag"
+# The lane results stay 5:3.
+for r in $(seq 0 6); do
+  xr_expect_line "$rounds" $((27 * r + 1)) " 5"
+  xr_expect_line "$rounds" $((27 * r + 2)) " 3"
+done
+# Team 4 (lines 16 to 18 of a round's 27) has 0 game points and 0:0 in the 6
+# rounds it plays and keeps its bye round; each opponent got 2 and 0:0.
+zeros=$(xr_lines "$rounds" | awk 'NR % 27 == 16 && $1 == "0"' | wc -l)
+[ "$zeros" -eq 6 ] || xr_fail "team 4 has 0 game points in $zeros rounds, expected 6"
+stock=$(xr_lines "$rounds" | awk '(NR % 27 == 17 || NR % 27 == 18) && $1 == "0"' | wc -l)
+[ "$stock" -eq 12 ] || xr_fail "team 4 has $stock stock-point lines of 0, expected 12"
+twos=$(xr_lines "$rounds" | awk 'NR % 27 > 6 && (NR % 27 - 7) % 3 == 0 && $1 == "2"' | wc -l)
+[ "$twos" -eq 6 ] || xr_fail "$twos opponents of team 4 with 2 game points, expected 6"
+echo "road special: disqualification and deduction written"
