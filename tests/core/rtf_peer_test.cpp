@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/richedit_peer.h"
 #include "ui/core/line_buffer.h"
 #include "ui/core/rtf.h"
 #include "ui/core/text.h"
@@ -189,12 +190,8 @@ class RtfPeers : public ::testing::Test {
       if (c.cp1252) list << "write\t" << base.string() << ".lines.txt\t" << base.string() << ".control.rtf\n";
     }
     list.close();
-    const std::string env = "WINEPREFIX=" + Quote(work / "prefix") + " WINEDEBUG=-all LANG=de_DE.UTF-8 ";
-    const std::string cmd = env + Quote(wine) + " " + Quote(work / "repeer.exe") + " batch " +
-                            Quote(dir_ / "batch.txt") + " 2>" + Quote(dir_ / "control.err");
-    controlStatus_ = std::system(cmd.c_str());
+    controlStatus_ = RunRichEditBatch(work, dir_ / "batch.txt", dir_ / "control.err");
     controlErrors_ = ReadText(dir_ / "control.err");
-    std::system(("WINEPREFIX=" + Quote(work / "prefix") + " /usr/lib/wine/wineserver -k 2>/dev/null").c_str());
     controlRan_ = true;
   }
 
