@@ -446,6 +446,8 @@ struct CommandCase {
   const char* boxText;
   bool fileDialog;
   const char* caption;  // the window's caption afterwards, "" for unchanged
+  const char* shows = "";  // a control the command shows
+  bool help = false;       // asks the help viewer
 };
 
 constexpr char kNameFirst[] = "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen";
@@ -460,14 +462,17 @@ TEST_F(MainWindow, MenuAndToolbarCommandsBindTheirHandlers) {
       {1008, Qt::Key_A, Qt::Key_W, "Turniername", kNameFirst, false, ""},
       {1009, Qt::Key_A, Qt::Key_K, "Turniername", kNameFirst, false, ""},
       {1011, Qt::Key_A, Qt::Key_Z, "Turniername", kNameFirst, false, ""},
-      {1012, Qt::Key_A, Qt::Key_S, "", "", false, ""},
-      {1014, Qt::Key_E, Qt::Key_E, "", "", false, ""},
+      {1012, Qt::Key_A, Qt::Key_S, "Turniername", kNameFirst, false, ""},
+      {1014, Qt::Key_E, Qt::Key_E, "Turniername", kNameFirst, false, ""},
       {1016, Qt::Key_M, Qt::Key_E, "Turniername", kNameFirst, false, ""},
-      {1018, Qt::Key_B, Qt::Key_N, "", "", false, ""},
-      {1019, Qt::Key_B, Qt::Key_D, "", "", false, ""},
-      {1020, Qt::Key_B, Qt::Key_T, "", "", false, ""},
-      {1021, Qt::Key_B, Qt::Key_P, "", "", false, ""},
-      {1023, Qt::Key_Question, Qt::Key_H, "", "", false, ""},
+      {1018, Qt::Key_B, Qt::Key_N, "", "", false, "", "cb_n_a_ok"},
+      {1019, Qt::Key_B, Qt::Key_D, "", "", false, "", "textb_disk"},
+      {1020, Qt::Key_B, Qt::Key_T, "Info Turnierabbruch",
+       "Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das Zwischenergebnis als\n"
+       "Endergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - 'Siegerliste ausgeben'",
+       false, ""},
+      {1021, Qt::Key_B, Qt::Key_P, "", "", false, "", "textb_abzMannsch"},
+      {1023, Qt::Key_Question, Qt::Key_H, "", "", false, "", "", true},
       {1024, Qt::Key_Question, Qt::Key_I, "Herstellerinformation",
        "Pirol\nVersion 0.7\n\nAuswertung eines Eisstock-Mannschaftsturniers", false, ""},
   };
@@ -482,8 +487,13 @@ TEST_F(MainWindow, MenuAndToolbarCommandsBindTheirHandlers) {
     if (*c.boxCaption) services_.messageBox.Expect(c.boxCaption, c.boxText);
     if (c.fileDialog) services_.fileDialog.Expect(false, std::nullopt);
     const std::size_t dialogsBefore = services_.fileDialog.Shown().size();
+    const std::size_t helpBefore = services_.help.Requests().size();
     testing::ChooseByKeys(c.menu, c.item);
     EXPECT_EQ(p.commands, std::vector<int>{c.commandId});
+    if (*c.shows) {
+      EXPECT_TRUE(Named(c.shows)->Widget()->isVisible()) << c.shows;
+    }
+    EXPECT_EQ(services_.help.Requests().size() - helpBefore, c.help ? 1u : 0u);
     EXPECT_EQ(services_.messageBox.Pending(), 0u);
     EXPECT_EQ(services_.fileDialog.Shown().size() - dialogsBefore, c.fileDialog ? 1u : 0u);
     EXPECT_EQ(form_->GetText(), *c.caption ? c.caption : "Neu");
