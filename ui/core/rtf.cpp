@@ -664,6 +664,8 @@ std::string WriteDocument(std::string_view text) {
   return out;
 }
 
+int FontCharsetCodePage(int charset) { return CharsetCodePage(charset); }
+
 struct CodePageDecoder::Impl {
   explicit Impl(int codePage) : page(codePage) {}
   CodePage page;
@@ -679,7 +681,7 @@ void CodePageDecoder::Append(std::string_view bytes, std::string& out) {
   }
   for (char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x20 && b < 0x80) {
+    if (b >= 0x20 && b < 0x80 && impl_->page.KeepsAscii()) {
       out += c;
     } else {
       const Utf8Char& u = impl_->page.Byte(b);
