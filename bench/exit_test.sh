@@ -4,8 +4,10 @@
 # Usage: exit_test.sh BENCH...
 set -u
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export TMPDIR=$tmp
+# Qt's runtime folder lies elsewhere, so that only the benchmarks' own folders show.
+runtime=$(mktemp -d)
+trap 'rm -rf "$tmp" "$runtime"' EXIT
+export TMPDIR=$tmp XDG_RUNTIME_DIR=$runtime
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 left() { ls -A "$tmp"; }
@@ -20,7 +22,7 @@ for bench in "$@"; do
   rows=$(printf '%s\n' "$out" | grep -c '^"BM_')
   listed=$("$bench" --benchmark_list_tests | grep -c '^BM_')
   [ "$rows" -eq "$listed" ] && [ "$rows" -gt 0 ] || fail "$name: $rows CSV rows for $listed benchmarks"
-  printf '%s\n' "$out" | grep -q '^name,.*,"lines"' || fail "$name: no lines column in the CSV header"
+  printf '%s\n' "$out" | grep -q '^name,.*,error_message,"' || fail "$name: no counter columns in the CSV header"
   printf '%s\n' "$out" | grep '^"BM_' | awk -F, '$NF == "" { bad = 1 } END { exit bad }' ||
     fail "$name: a CSV row without its counters"
   [ -z "$(left)" ] || fail "$name left $(left) after a normal end"

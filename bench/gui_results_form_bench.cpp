@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/largest_files.h"
 #include "entry/form3.h"
@@ -61,6 +62,21 @@ Form3* ResultsForm(benchmark::State& state) {
   return main->form3;
 }
 
+// Every benchmark here reports the same counters, so the CSV output has one
+// set of columns: the bytes of the files it works on and the message boxes
+// it shows per run.
+void Report(benchmark::State& state, const std::vector<std::string>& hostPaths, double boxes) {
+  double bytes = 0;
+  for (const std::string& p : hostPaths)
+    if (const std::optional<std::string> content = ReadWholeFile(p)) bytes += static_cast<double>(content->size());
+  state.counters["bytes"] = bytes;
+  state.counters["boxes"] = boxes;
+}
+
+// The window library deletes a form's window later; here that is now, so
+// that the windows do not pile up from one run to the next.
+void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 void BM_OpenResultsForm(benchmark::State& state) {
   Form3* form = ResultsForm(state);
   if (!form) return;
@@ -76,12 +92,14 @@ void BM_OpenResultsForm(benchmark::State& state) {
                         !form->label_AnschiesserBahn1->GetText().empty();
     form->Destroy();
     QApplication::processEvents();
+    DeleteClosedWindows();
     state.ResumeTiming();
     if (!opened) {
       state.SkipWithError("the form did not show the largest mode");
       break;
     }
   }
+  Report(state, OpeningFiles(), 0);
 }
 BENCHMARK(BM_OpenResultsForm)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -91,6 +109,7 @@ void BM_ReadSameFiles(benchmark::State& state) {
   for (auto _ : state)
     for (const std::string& p : paths)
       if (!ReadWholeFile(p)) state.SkipWithError("file not read");
+  Report(state, paths, 0);
 }
 BENCHMARK(BM_ReadSameFiles)->Unit(benchmark::kMillisecond);
 
@@ -116,9 +135,10 @@ void BM_ConfirmLastRound(benchmark::State& state) {
   }
   if (!answers.unexpected.empty()) state.SkipWithError(("unexpected box " + answers.unexpected).c_str());
   if (form->data.laneResultA[0][29] != 5) state.SkipWithError("the last round was not taken from the boxes");
-  state.counters["boxes"] = answers.shown / static_cast<double>(state.iterations());
+  Report(state, {HostPath(RoundsFilePath(kName))}, answers.shown / static_cast<double>(state.iterations()));
   form->Destroy();
   QApplication::processEvents();
+  DeleteClosedWindows();
   SetMessageBoxService(previous);
 }
 BENCHMARK(BM_ConfirmLastRound)->Unit(benchmark::kMillisecond);
@@ -133,7 +153,7 @@ void BM_WriteSameBytes(benchmark::State& state) {
   }
   for (auto _ : state)
     if (!WriteFileAtomically(host, *bytes)) state.SkipWithError("bytes not written");
-  state.counters["bytes"] = static_cast<double>(bytes->size());
+  Report(state, {host}, 0);
 }
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond);
 

@@ -42,10 +42,23 @@ void ScoreRankAndWrite(pirol::TournamentData& d, pirol::LineBuffer& buffer) {
 }
 
 // Every benchmark here reports the same counters, the lines and the bytes of
-// the rounds file it made: the CSV output has one set of columns.
+// the files it made or read: the CSV output has one set of columns.
 void ReportFile(benchmark::State& state, const std::string& text) {
   state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
   state.counters["bytes"] = static_cast<double>(pirol::rtf::WriteDocument(text).size());
+}
+
+void ReportFiles(benchmark::State& state, const std::vector<std::string>& hostPaths) {
+  std::size_t lines = 0, bytes = 0;
+  for (const std::string& p : hostPaths) {
+    const std::optional<std::string> content = pirol::ReadWholeFile(p);
+    if (!content) continue;
+    bytes += content->size();
+    const std::string text = pirol::rtf::ReadPlainText(*content).text;
+    lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 // What the results form does on "ok" of a round, without its grid.
@@ -139,6 +152,7 @@ void BM_OpenFiles(benchmark::State& state) {
   }
   if (d.roundCount != 30 || d.clubName[14].empty() || d.gamePoints[0][29] + d.gamePoints[1][29] == 0)
     state.SkipWithError("opening read less than was written");
+  ReportFiles(state, OpeningFiles());
 }
 BENCHMARK(BM_OpenFiles)->Unit(benchmark::kMicrosecond);
 
@@ -146,16 +160,16 @@ BENCHMARK(BM_OpenFiles)->Unit(benchmark::kMicrosecond);
 void BM_ReadSameBytes(benchmark::State& state) {
   if (!WriteOpeningFiles()) state.SkipWithError("files of the opening not written");
   const std::vector<std::string> paths = OpeningFiles();
-  std::size_t bytes = 0;
   for (auto _ : state) {
-    bytes = 0;
+    std::size_t bytes = 0;
     for (const std::string& p : paths) {
       const std::optional<std::string> content = pirol::ReadWholeFile(p);
       if (!content) state.SkipWithError("file not read");
       else bytes += content->size();
     }
+    benchmark::DoNotOptimize(bytes);
   }
-  state.counters["bytes"] = static_cast<double>(bytes);
+  ReportFiles(state, paths);
 }
 BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMicrosecond);
 

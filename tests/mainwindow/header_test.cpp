@@ -338,5 +338,30 @@ TEST_F(Header_, AFileThatCannotBeWrittenIsNamedInABox) {
   EXPECT_EQ(form->GetText(), "Ohne Ordner");
 }
 
+// A tournament file the user made read-only stays as it was and read-only;
+// the save says so and still writes "zwischen".
+TEST_F(Header_, AReadOnlyTournamentFileIsNotReplaced) {
+  const std::filesystem::path file = drive_ / "Pirol_07/Turniere/Gesperrt.rtf";
+  LineBuffer old;
+  old.SetText(Joined({" 5", " 2", " 1", " 0", " 0", "Gesperrt", "alt", "", "", ""}));
+  ASSERT_TRUE(old.SaveToFile("C:\\Pirol_07\\Turniere\\Gesperrt.rtf"));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  const std::string before = FileText("C:\\Pirol_07\\Turniere\\Gesperrt.rtf");
+  TypeHeader({"", "Gesperrt", "neu", "", ""});
+  form->textb_anzMannsch->SetText("5");
+  form->checkb_V_R_n->Click();
+  MessageBox()
+      .Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\Gesperrt.rtf konnte nicht geschrieben werden.")
+      .Expect("Mannschaften", "wollen Sie die Mannschaften eingeben?", MessageAnswer::No);
+  form->cb_ok_neuesTurnier->Click();
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(FileText("C:\\Pirol_07\\Turniere\\Gesperrt.rtf"), before);
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                std::filesystem::perms::others_read);
+  EXPECT_NE(FileText(kScratchHeaderPath).find("neu"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pirol::testing
