@@ -92,7 +92,7 @@ void HelpViewer::MakeWindow() {
   auto* window = new QWidget(nullptr, Qt::Window);
   window->setObjectName("helpViewer");
   window->setAttribute(Qt::WA_DeleteOnClose, false);
-  window->resize(660, 540);
+  window->resize(620, 600);
 
   auto* contents = new QPushButton(QStringLiteral("Inhalt"), window);
   auto* back = new QPushButton(window->style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Zurück"), window);
@@ -170,7 +170,7 @@ void HelpViewer::Render() {
     html = MessagePage(QStringLiteral("Thema nicht gefunden"), body);
   } else {
     html = Q(section->html);
-    const std::string heading = HelpHeading(section->html);
+    const std::string heading = page == kHelpContentsId ? std::string("Inhalt") : HelpHeading(section->html);
     if (!heading.empty()) title += QStringLiteral(" – ") + Q(heading);
   }
   browser_->document()->setDefaultStyleSheet(QString::fromUtf8(kBaseStyle) +
@@ -190,7 +190,7 @@ void HelpViewer::Present() {
       const QRect free = screen->availableGeometry();
       const QSize size = window_->size().boundedTo(free.size() - QSize(40, 80));
       window_->resize(size);
-      window_->move(free.right() - size.width() - 40, free.top() + 60);
+      window_->move(free.right() - size.width() - 12, free.top() + 60);
     }
     placed_ = true;
   }

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "entry/form3.h"
 #include "entry/form4.h"
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
+#include "resources/form3_resources.h"
 #include "resources/form4_resources.h"
 #include "resources/main_window_resources.h"
 #include "support/drive_c.h"
@@ -26,8 +28,6 @@
 namespace pirol {
 namespace {
 
-// The results form's five topics, one per context menu of that form.
-const std::set<int> kResultsFormIds = {42, 43, 44, 45, 46};
 // Every context id the forms use.
 const std::set<int> kAllIds = {8,  20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
                                36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 55, 56, 59, 60, 61};
@@ -109,8 +109,8 @@ class HelpDocumentTest : public DriveCFixture {
     EnsureOffscreenApplication();
   }
 
-  // Every context id that choosing "Direkthilfe" in the main window and the
-  // teams form asks for.
+  // Every context id that choosing "Direkthilfe" in the main window, the
+  // teams form and the results form asks for.
   std::set<int> IdsTheFormsAskFor() {
     std::set<int> ids;
     auto collect = [&] {
@@ -134,6 +134,13 @@ class HelpDocumentTest : public DriveCFixture {
                              teams.popup_ok_mannsch_sp, teams.popup_mannsch_abbr})
       menu->FindItem(kForm4HelpItemId)->Choose();
     collect();
+    RegisterForm3Resources();
+    Form3 results;
+    EXPECT_TRUE(results.CreateWindowFromResource(nullptr));
+    for (WPopupMenu* menu : {results.popup_erg_anschiesser, results.popup_erg_gegner, results.popup_list_erg,
+                             results.popup_ok_Ergebnisse, results.popup_erbebn_abbr})
+      menu->FindItem(kForm3HelpItemId)->Choose();
+    collect();
     return ids;
   }
 
@@ -141,9 +148,7 @@ class HelpDocumentTest : public DriveCFixture {
 };
 
 TEST_F(HelpDocumentTest, TheInstalledDocumentHasATopicForEveryContextId) {
-  std::set<int> ids = IdsTheFormsAskFor();
-  EXPECT_EQ(ids.size(), 28u);
-  ids.insert(kResultsFormIds.begin(), kResultsFormIds.end());
+  const std::set<int> ids = IdsTheFormsAskFor();
   EXPECT_EQ(ids, kAllIds);
 
   // The installation copies the document to where the program looks for it.

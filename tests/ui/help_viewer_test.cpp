@@ -95,7 +95,8 @@ TEST_F(HelpViewerTest, ContentsLinksBackAndForward) {
   EXPECT_FALSE(viewer_.ForwardButton()->isEnabled());
   QTest::mouseClick(viewer_.ContentsButton(), Qt::LeftButton);
   EXPECT_EQ(viewer_.CurrentPage(), "contents");
-  EXPECT_TRUE(Contains(Shown(), "Inhalt"));
+  EXPECT_TRUE(Contains(Shown(), "Erstes Thema und Zweites Thema"));
+  EXPECT_EQ(viewer_.Window()->windowTitle().toStdString(), "Hilfe – Inhalt");
 
   // The first link of the contents, reached with Tab and followed with Enter.
   QTextBrowser* browser = viewer_.Browser();
