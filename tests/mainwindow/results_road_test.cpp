@@ -117,6 +117,65 @@ TEST_F(ResultsCommand, OpensOnceAndSavesEachTime) {
   EXPECT_EQ(Results()->GetParent(), form);
 }
 
+// A disqualification entered in the main window while the results form is
+// open stays in the rounds file when the form confirms a round.
+TEST_F(ResultsCommand, ADisqualificationFromTheMainWindowSurvivesTheFormsOk) {
+  StoreTournament("Sperre", 7);
+  std::vector<std::string> teamLines;
+  for (int i = 1; i <= 7; ++i)
+    for (const std::string& l : {std::to_string(i), "Verein " + std::to_string(i), std::string("K"), std::string(),
+                                 std::string(), std::string(), std::string()})
+      teamLines.push_back(l);
+  LineBuffer buf;
+  buf.SetText(Joined(teamLines));
+  ASSERT_TRUE(buf.SaveToFile(TeamsFilePath("Sperre")));
+  Menu(kResults);
+  Form3* results = Results();
+  ASSERT_TRUE(results->IsValid());
+  // Round 1: 7-2, 3-6, 5-4; team 4 wins.
+  for (auto [box, value] : {std::pair{results->text_ergebnis_AnschBahn1, "9"}, {results->text_ergebnis_GegnerBahn1, "3"},
+                            {results->text_ergebnis_AnschBahn2, "4"}, {results->text_ergebnis_GegnerBahn2, "4"},
+                            {results->text_ergebnis_AnschBahn3, "2"}, {results->text_ergebnis_GegnerBahn3, "8"}})
+    Retype(box, value);
+  MessageBox()
+      .Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", Answer::No)
+      .Expect("Nächste Runde", "Wollen Sie die nächste Runde eingeben", Answer::Yes);
+  Click(results->cb_ok_Ergebnisse);
+  ASSERT_EQ(MessageBox().Pending(), 0u);
+
+  form->Widget()->activateWindow();
+  MessageBox().Expect("Information Disqualifikation",
+                      "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: Verein 4 d_q");
+  Menu(1019);
+  Retype(form->textb_disk, "4");
+  Click(form->cb_ok_Bes);
+  ASSERT_EQ(MessageBox().Pending(), 0u);
+
+  // Round 2 in the form, still open: 1-3, 4-7, 6-5; team 4 wins on the boxes.
+  for (auto [box, value] : {std::pair{results->text_ergebnis_AnschBahn1, "5"}, {results->text_ergebnis_GegnerBahn1, "6"},
+                            {results->text_ergebnis_AnschBahn2, "12"}, {results->text_ergebnis_GegnerBahn2, "1"},
+                            {results->text_ergebnis_AnschBahn3, "7"}, {results->text_ergebnis_GegnerBahn3, "7"}})
+    Retype(box, value);
+  MessageBox()
+      .Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", Answer::No)
+      .Expect("Nächste Runde", "Wollen Sie die nächste Runde eingeben", Answer::No);
+  Click(results->cb_ok_Ergebnisse);
+  ASSERT_EQ(MessageBox().Pending(), 0u);
+  const std::vector<std::string> lines = SplitLinesOf(RoundsFilePath("Sperre"));
+  ASSERT_EQ(lines.size(), 7u * 27u);
+  // Game points: team 4 (slot 3) 0 and its opponents 5 and 7 two, in both rounds.
+  const auto gp = [&](int round, int team) { return lines[static_cast<std::size_t>(round * 27 + 6 + 3 * (team - 1))]; };
+  EXPECT_EQ(gp(0, 4), " 0");
+  EXPECT_EQ(gp(0, 5), " 2");
+  EXPECT_EQ(gp(1, 4), " 0");
+  EXPECT_EQ(gp(1, 7), " 2");
+  // The rest as entered: 9:3 in round 1, 5:6 in round 2.
+  EXPECT_EQ(gp(0, 7), " 2");
+  EXPECT_EQ(gp(1, 3), " 2");
+  EXPECT_EQ(lines[0], " 9");
+  EXPECT_EQ(lines[27 + 2], "12");
+}
+
 // ---- one whole tournament ---------------------------------------------------
 
 struct TeamEntry {
