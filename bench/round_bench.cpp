@@ -139,6 +139,8 @@ void BM_OpenFiles(benchmark::State& state) {
   }
   if (d.roundCount != 30 || d.clubName[14].empty() || d.gamePoints[0][29] + d.gamePoints[1][29] == 0)
     state.SkipWithError("opening read less than was written");
+  // The rounds file, read last, is still in the buffer.
+  ReportFile(state, buffer.Text());
 }
 BENCHMARK(BM_OpenFiles)->Unit(benchmark::kMicrosecond);
 
@@ -146,16 +148,12 @@ BENCHMARK(BM_OpenFiles)->Unit(benchmark::kMicrosecond);
 void BM_ReadSameBytes(benchmark::State& state) {
   if (!WriteOpeningFiles()) state.SkipWithError("files of the opening not written");
   const std::vector<std::string> paths = OpeningFiles();
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    bytes = 0;
-    for (const std::string& p : paths) {
-      const std::optional<std::string> content = pirol::ReadWholeFile(p);
-      if (!content) state.SkipWithError("file not read");
-      else bytes += content->size();
-    }
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
+  for (auto _ : state)
+    for (const std::string& p : paths)
+      if (!pirol::ReadWholeFile(p)) state.SkipWithError("file not read");
+  pirol::LineBuffer rounds;
+  pirol::LoadRoundsFile(rounds, kName);
+  ReportFile(state, rounds.Text());
 }
 BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMicrosecond);
 
