@@ -460,12 +460,15 @@ TEST_F(MainWindow, MenuAndToolbarCommandsBindTheirHandlers) {
       {1008, Qt::Key_A, Qt::Key_W, "Turniername", kNameFirst, false, ""},
       {1009, Qt::Key_A, Qt::Key_K, "Turniername", kNameFirst, false, ""},
       {1011, Qt::Key_A, Qt::Key_Z, "Turniername", kNameFirst, false, ""},
-      {1012, Qt::Key_A, Qt::Key_S, "", "", false, ""},
-      {1014, Qt::Key_E, Qt::Key_E, "", "", false, ""},
+      {1012, Qt::Key_A, Qt::Key_S, "Turniername", kNameFirst, false, ""},
+      {1014, Qt::Key_E, Qt::Key_E, "Turniername", kNameFirst, false, ""},
       {1016, Qt::Key_M, Qt::Key_E, "Turniername", kNameFirst, false, ""},
       {1018, Qt::Key_B, Qt::Key_N, "", "", false, ""},
       {1019, Qt::Key_B, Qt::Key_D, "", "", false, ""},
-      {1020, Qt::Key_B, Qt::Key_T, "", "", false, ""},
+      // A fresh window has no bye choice: the abort is answered with warning 24.
+      {1020, Qt::Key_B, Qt::Key_T, "Info Turnierabbruch",
+       "Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das Zwischenergebnis als\n"
+       "Endergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - 'Siegerliste ausgeben'", false, ""},
       {1021, Qt::Key_B, Qt::Key_P, "", "", false, ""},
       {1023, Qt::Key_Question, Qt::Key_H, "", "", false, ""},
       {1024, Qt::Key_Question, Qt::Key_I, "Herstellerinformation",
