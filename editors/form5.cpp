@@ -15,7 +15,6 @@ const ToolbarCommandEntry* Form5::StaticInit() {
 }
 
 void Form5::PlaceEditor() {
-  StartDocument();
   Richtext_vorlage->Move(20, 50, 800, 600);
   Richtext_vorlage->SetFocus();
 }

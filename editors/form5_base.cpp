@@ -102,6 +102,7 @@ bool __Form5_Base::CreateControls(WObject*, WEventData*) {
   toolb_1->Refresh();
   Richtext_vorlage->SetPopupMenu(popup_1);
   SetWindowOrder({Richtext_vorlage, toolb_1});
+  static_cast<Form5*>(this)->StartDocument();
   static_cast<Form5*>(this)->PlaceEditor();
   Show();
   return false;

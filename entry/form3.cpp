@@ -33,21 +33,14 @@ bool IsMarked(std::string_view clubName) {
 bool IsResultEntry(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return true;
-  const std::size_t last = text.find_last_not_of(' ');
-  const std::string_view digits = text.substr(first, last - first + 1);
-  if (digits.size() > 3) {
-    // Leading zeros are still a whole number.
-    const std::size_t nonZero = digits.find_first_not_of('0');
-    if (nonZero == std::string_view::npos) return true;
-    if (digits.size() - nonZero > 3) return false;
-  }
+  const std::string_view number = text.substr(first, text.find_last_not_of(' ') - first + 1);
   int value = 0;
-  for (char c : digits) {
+  for (char c : number) {
     if (c < '0' || c > '9') return false;
     value = value * 10 + (c - '0');
-    if (value > 1000) value = 1000;
+    if (value > kWalkover) return false;
   }
-  return value <= kWalkover;
+  return true;
 }
 
 void SetColumnTitles(WGrid* g) {
@@ -248,7 +241,8 @@ void Form3::ReadLaneEntry(WTextBox* boxA, WTextBox* boxB, int lane, int round) {
 
 void Form3::KeepStoredDisqualifications() {
   LineBuffer& buf = richtext_ergebnisse->Buffer();
-  TournamentData stored = data;
+  TournamentData stored;
+  stored.teamCount = data.teamCount;
   LoadTeamsFile(buf, data.tournamentName);
   ReadTeams(stored, buf);
   buf.Clear();
@@ -365,7 +359,19 @@ bool Form3::cb_ok_Ausdruck_Click(WObject*, WEventData*) {
     w->SetVisible(true);
   optb_ohne->SetFocus();
   frame_drucken->SetVisible(true);
+  RaiseOutputControls();
   return false;
+}
+
+// The grid, shown again after an output, lies over the output controls; what
+// is shown of them must stay in reach, so the options' "ok" can be pressed again.
+void Form3::RaiseOutputControls() {
+  for (WWindow* w : std::initializer_list<WWindow*>{
+           frame_ausdruck, frame_drucken, richtext_endergebnis, label_anzahl_mannen, textb_anzahl_mannen,
+           label_anzahl_aufsteiger, textb_anzahl_aufsteiger, label_anzahl_absteiger, textb_anzahl_absteiger,
+           cb_ok_Ausdruck, label_drucken, label_ohneBearbeitung, label_wordBearbeitung, optb_ohne, optb_word,
+           cb_drucken})
+    w->BringToTop();
 }
 
 void Form3::WriteFinalResultText() {
@@ -403,6 +409,7 @@ bool Form3::cb_drucken_Click(WObject*, WEventData*) {
   frame_ausdruck->SetVisible(false);
   frame_drucken->SetVisible(false);
   cb_drucken->SetVisible(false);
+  RaiseOutputControls();
   return false;
 }
 

@@ -89,6 +89,7 @@ class Form3 : public __Form3_Base {
   // Every shown box holds nothing or a whole number from 0 to 100; else the
   // user is told which lane and the focus goes to that box.
   bool EntriesAreResults();
+  void RaiseOutputControls();
   void HelpOn(WWindow* control, int contextId);
   // Applies the disqualifications the stored teams file holds to the round
   // just scored, so that a confirmation cannot undo one the main window

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs: "build" for building and
 # the tests, "run" for starting the program, "peers" for the RTF peer checks,
-# "xroad" for the roads under a real X server, "fuzz" for the RTF fuzzer.
+# "xroad" for the roads under a real X server, "fuzz" for the RTF fuzzer,
+# "memcheck" for the window tests under valgrind.
 set -euo pipefail
 build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
             libbenchmark-dev fonts-liberation2 poppler-utils qt6-translations-l10n)
@@ -16,7 +17,8 @@ case "${1:-build}" in
   peers) pkgs=("${peer_pkgs[@]}") ;;
   xroad) pkgs=("${xroad_pkgs[@]}") ;;
   fuzz) pkgs=(clang libclang-rt-14-dev) ;;
-  *) echo "usage: $0 build|run|peers|xroad|fuzz" >&2; exit 2 ;;
+  memcheck) pkgs=(valgrind) ;;
+  *) echo "usage: $0 build|run|peers|xroad|fuzz|memcheck" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do

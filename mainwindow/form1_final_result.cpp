@@ -2,7 +2,6 @@
 // pairs, the standings over all rounds from the stored files, the result
 // text, and the output on the printer or through the clipboard.
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "output/final_result.h"
 #include "output/print_frame.h"
 #include "output/result_text.h"
-#include "output/special_event_note.h"
 #include "tournament/data_files.h"
 #include "tournament/mode_table.h"
 #include "tournament/standings.h"
@@ -110,11 +108,6 @@ void SetAllVisible(const std::vector<WWindow*>& windows, bool visible) {
   for (WWindow* w : windows) w->SetVisible(visible);
 }
 
-std::string NoteOf(const Form1& f) {
-  return SpecialEventNote(f.data,
-                          f.tournamentAborted == 1 ? std::optional<std::string>(f.abortRoundText) : std::nullopt);
-}
-
 }  // namespace
 
 bool Form1::menu_Siegerliste_ausgeben_Click(WObject*, WEventData*) {
@@ -173,7 +166,7 @@ bool Form1::cb_ok_Ausdruck_Click(WObject*, WEventData*) {
 
   data.tournamentName = tournamentName;
   richtext_endergebnis->SetVisible(true);
-  richtext_endergebnis->SetText(FinalResultText(data, NoteOf(*this)));
+  richtext_endergebnis->SetText(FinalResultText(data, SpecialEventNote()));
   richtext_endergebnis->SetFocus();
   richtext_endergebnis->BringToTop();
 
@@ -200,7 +193,7 @@ bool Form1::cb_drucken_Click(WObject*, WEventData*) {
   if (data.outputTarget == 1) {
     if (printDialog) {
       data.tournamentName = tournamentName;
-      const std::string note = NoteOf(*this);
+      const std::string note = SpecialEventNote();
       RunPrintout(*printDialog, [&](WCanvas& canvas) { PrintFinalResult(canvas, data, note); });
     }
   } else if (data.outputTarget == 2) {

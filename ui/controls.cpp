@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +48,37 @@ template <class T>
 T* As(const QPointer<QWidget>& w) {
   return qobject_cast<T*>(w.data());
 }
+
+// Tab moves from cell to cell, and from the last cell on to the next control
+// (Shift+Tab from the first cell back to the one before): Qt's table would
+// start over at its first cell and never let the keyboard out.
+class GridTabFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* table = qobject_cast<QTableWidget*>(watched);
+    if (!table || event->type() != QEvent::KeyPress || !table->tabKeyNavigation()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    const bool backward = key->key() == Qt::Key_Backtab ||
+                          (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (!forward && !backward) return false;
+    const int row = table->currentRow(), column = table->currentColumn();
+    const bool atEdge = row < 0 || column < 0 ||
+                        (forward ? row == table->rowCount() - 1 && column == table->columnCount() - 1
+                                 : row == 0 && column == 0);
+    if (!atEdge) return false;
+    for (QWidget* w = forward ? table->nextInFocusChain() : table->previousInFocusChain();
+         w && w != table; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+      if (table->isAncestorOf(w) || w->window() != table->window()) continue;
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+      }
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -593,7 +625,14 @@ void WGrid::SetGridLines(bool vertical, bool horizontal) {
   if (QTableWidget* t = Table()) t->setShowGrid(vertical || horizontal);
 }
 void WGrid::SetTabMovesBetweenCells(bool on) {
-  if (QTableWidget* t = Table()) t->setTabKeyNavigation(on);
+  QTableWidget* t = Table();
+  if (!t) return;
+  t->setTabKeyNavigation(on);
+  constexpr char kFiltered[] = "pirolGridTab";
+  if (on && !t->property(kFiltered).toBool()) {
+    t->setProperty(kFiltered, true);
+    t->installEventFilter(new GridTabFilter(t));
+  }
 }
 void WGrid::SetThumbTracking(bool on) {
   QTableWidget* t = Table();

@@ -22,12 +22,14 @@ QPainterPath Blade(QPointF ring, QPointF pivot, QPointF tip) {
   const QPointF along = tip - ring;
   const double len = std::hypot(along.x(), along.y());
   const QPointF across(-along.y() / len, along.x() / len);
+  // It starts at the ring's edge, so the ring stays open for the fingers.
+  const QPointF start = ring + along / len * 3.3;
   QPainterPath p;
-  p.moveTo(ring + across * 1.1);
+  p.moveTo(start + across * 1.1);
   p.lineTo(pivot + across * 1.6);
   p.quadTo(tip + across * 0.6 - along * 0.12, tip);
   p.lineTo(pivot - across * 1.2);
-  p.lineTo(ring - across * 1.1);
+  p.lineTo(start - across * 1.1);
   p.closeSubpath();
   return p;
 }

@@ -340,7 +340,9 @@ QWidget* WForm::MakeItem(const pirol::DialogItem& item, QWidget* client) {
     case ControlClass::ListBox: {
       auto* l = new QListWidget(client);
       l->setSelectionMode(QAbstractItemView::SingleSelection);
+      // A list box scrolls up and down only; a long entry is cut at its edge.
       l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       w = l;
       break;
     }
@@ -425,6 +427,12 @@ void WForm::Show() {
   if (!w) return;
   if (template_ && template_->maximised && !w->isVisible()) w->showMaximized();
   else w->show();
+  // Centred before it showed, the window had no frame yet: centre it again
+  // at the size it shows with.
+  if (centreWhenShown_) {
+    centreWhenShown_ = false;
+    CenterOverParent();
+  }
   WRichTextBox::RefreshAll();
   // As a dialog does: the first tab stop gets the focus.
   if (!w->focusWidget()) {
@@ -462,6 +470,7 @@ void WForm::CenterOverParent() {
   if (r.left() < work.left()) r.moveLeft(work.left());
   if (r.top() < work.top()) r.moveTop(work.top());
   w->move(r.topLeft());
+  centreWhenShown_ = !w->isVisible();
 }
 
 void WForm::SetText(const std::string& text) {
@@ -564,6 +573,7 @@ bool WForm::DestroyWindow(bool fireEvent) {
   Detach();
   items_.clear();
   template_ = nullptr;
+  centreWhenShown_ = false;
   destroying_ = false;
   DisposeLater(window.data());
   return true;

@@ -142,7 +142,8 @@ class WForm : public WWindow {
   void Show();
   void ShowMaximized();
   bool IsMaximized() const;
-  // Centres the window over its parent (or the screen), inside the work area.
+  // Centres the window over its parent (or the screen), inside the work area;
+  // called before the window shows, it is centred again as it shows.
   void CenterOverParent();
   WWindow* GetParent() const { return parent_; }
 
@@ -196,6 +197,7 @@ class WForm : public WWindow {
   std::weak_ptr<const char> menuLife_;
   bool destroying_ = false;
   bool creating_ = false;
+  bool centreWhenShown_ = false;
 };
 
 // A modeless dialog form; the main window and every other form of the

@@ -104,6 +104,27 @@ TEST(RichText, ReadsFormattingAsOtherWritersPutIt) {
   EXPECT_EQ(p2.runs, runs2);
 }
 
+TEST(RichText, BytesAreReadInTheCodePageOfTheirFont) {
+  // Central European and Cyrillic fonts beside the document's 1252, and a
+  // multi-byte character split into two escapes.
+  const std::string doc =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset238 Arial CE;}"
+      "{\\f2\\fcharset204 Arial CYR;}{\\f3\\fcharset128 MS Gothic;}}"
+      "\\f0 gr\\'fc\\'df {\\f1\\b \\'b9\\'9c} {\\f2\\i \\'cf\\'f0} {\\f3 \\'82\\'a0}\\par}";
+  const RichReadResult r = ReadRichText(doc);
+  ASSERT_TRUE(r.formatted);
+  ASSERT_EQ(r.document.paragraphs.size(), 1u);
+  const auto& runs = r.document.paragraphs[0].runs;
+  ASSERT_EQ(runs.size(), 6u);
+  EXPECT_EQ(runs[0].text, "grüß ");
+  EXPECT_EQ(runs[1].text, "ąś");
+  EXPECT_TRUE(runs[1].style.bold);
+  EXPECT_EQ(runs[1].style.font, "Arial CE");
+  EXPECT_EQ(runs[3].text, "Пр");
+  EXPECT_TRUE(runs[3].style.italic);
+  EXPECT_EQ(runs[5].text, "あ");
+}
+
 TEST(RichText, WhatTheReaderCannotFollowStillGivesAllItsText) {
   struct Case {
     const char* what;

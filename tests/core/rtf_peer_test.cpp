@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/core/line_buffer.h"
+#include "ui/core/rtf.h"
 #include "ui/core/text.h"
 
 namespace pirol {
@@ -24,7 +25,23 @@ struct PeerCase {
   const char* name;
   std::vector<std::string> lines;
   bool cp1252;  // the control writes other names lossily: only these go the other way
+  // Set: not our file but a document another program wrote; the peers must
+  // read it as our reader does.
+  std::string document = {};
 };
+
+// Names in fonts of other character sets, as a word processor writes them.
+// Left out where the peers differ: text in a font without a character set
+// (the control reads it in 1252, LibreOffice and we in the document's code
+// page) and in the default set 1 (the control and we read 1252, LibreOffice
+// gives U+FFFD).
+const char kFontCharsetDocument[] =
+    "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 Arial;}{\\f1\\fnil\\fcharset0 Arial;}"
+    "{\\f2\\fnil\\fcharset2 Symbol;}{\\f3\\fnil\\fcharset204 Arial;}"
+    "{\\f5\\fnil\\fcharset161 Arial;}{\\f6\\fnil\\fcharset162 Arial;}{\\f7\\fnil\\fcharset186 Arial;}}\r\n"
+    "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1\\pard\\f0\\fs20 \\'a3ukasz \\'8aafa\\'f8\\'edk\\par\r\n"
+    "\\f1 M\\'fcller \\'a5\\par\r\n\\f2 ab\\'b7\\par\r\n\\f3\\'cf\\'f0\\'e8\\par\r\n"
+    "\\f0\\'c8{\\f1\\'c8}\\'c8\\par\r\n\\f5\\'e1\\f6\\'fd\\f7\\'e0\\par\r\n}\r\n";
 
 std::vector<std::string> TeamsLines() {
   const char* clubs[] = {"EC {Bad} Tölz", "SV C:\\Eis\\Stock", "ESV Größweiß", "TSV Ödenhof n_a",
@@ -61,6 +78,9 @@ const std::vector<PeerCase>& Cases() {
       {"long_lines", {std::string(100, 'x'), std::string(99, 'y') + "ß", "\tTab\t 1", "ende"}, true},
       {"outside_1252", {"Kőrösi", "Łukasz Żółć", "Ďurčo", "王", " 1"}, false},
       {"nothing", {}, true},
+      // Pasted control characters are written as blanks, which both peers keep.
+      {"control_characters", {"EC\x01" "Eis", "Tab\tbleibt", "a\x1F\x0B b", "\x7F 1"}, false},
+      {"font_charsets", {}, false, kFontCharsetDocument},
   };
   return cases;
 }
@@ -122,10 +142,15 @@ class RtfPeers : public ::testing::Test {
     dir_ = tmpl;
     fs::create_directories(dir_ / "lo");
     for (const PeerCase& c : Cases()) {
-      // Our file, written as the data files are.
-      LineBuffer buf;
-      for (const std::string& l : c.lines) buf.AppendText(l + "\n");
-      buf.SaveToFile((dir_ / (std::string(c.name) + ".ours.rtf")).string());
+      // Our file, written as the data files are, or the other program's.
+      const fs::path ours = dir_ / (std::string(c.name) + ".ours.rtf");
+      if (c.document.empty()) {
+        LineBuffer buf;
+        for (const std::string& l : c.lines) buf.AppendText(l + "\n");
+        buf.SaveToFile(ours.string());
+      } else {
+        std::ofstream(ours, std::ios::binary) << c.document;
+      }
       // The lines the control is to write: one paragraph per line.
       std::ofstream txt(dir_ / (std::string(c.name) + ".lines.txt"), std::ios::binary);
       for (const std::string& l : c.lines) txt << l << "\n";
@@ -198,9 +223,22 @@ class RtfPeers : public ::testing::Test {
   }
 
   static std::vector<std::string> Expected(const PeerCase& c) {
-    // What our buffer holds after the values: every line and one empty line more.
     LineBuffer buf;
-    for (const std::string& l : c.lines) buf.AppendText(l + "\n");
+    if (!c.document.empty()) {
+      // What our reader makes of the other program's document.
+      buf.SetText(rtf::ReadPlainText(c.document).text);
+      return BufferLines(buf);
+    }
+    // What our buffer holds after the values: every line and one empty line
+    // more, control characters written as blanks.
+    for (const std::string& l : c.lines) {
+      std::string written;
+      for (std::size_t pos = 0; pos < l.size();) {
+        const char32_t cp = NextCodePoint(l, pos);
+        AppendUtf8(written, IsControlChar(cp) && cp != '\t' ? U' ' : cp);
+      }
+      buf.AppendText(written + "\n");
+    }
     return BufferLines(buf);
   }
 

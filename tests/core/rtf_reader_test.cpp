@@ -139,7 +139,7 @@ TEST(RtfReader, DecodesBytesInTheFontsCharacterSet) {
       {"178 Arabic", FontDoc("178", "\\'c7"), "ا"},
       {"186 Baltic", FontDoc("186", "\\'e0\\'f0"), "ąš"},
       {"0 is 1252 whatever the document's code page", FontDoc("0", "\\'a5", "1250"), "¥"},
-      {"1 is the document's code page", FontDoc("1", "\\'a5", "1250"), "Ą"},
+      {"1 is the system's code page", FontDoc("1", "\\'a5", "1250"), "¥"},
       {"an unknown set is the document's code page", FontDoc("99", "\\'a5", "1250"), "Ą"},
       {"a font without a set is the document's code page", FontDoc("238", "\\f2\\'a5", "1250"), "Ą"},
       {"2 symbol", FontDoc("2", "a\\'b7"), "\uF061\uF0B7"},

@@ -207,6 +207,15 @@ TEST_F(Form5Test, DocumentsThatCannotBeReadOrWrittenAreReportedAndChangeNothing)
 
 enum class Way { kKey, kMenu, kPopup, kToolbar };
 
+// Sees a command go by; bound last, it runs before the form's handler.
+struct CommandSeen : WObject {
+  int count = 0;
+  bool Hit(WObject*, WEventData*) {
+    ++count;
+    return false;
+  }
+};
+
 TEST_F(Form5Test, CutCopyAndPasteInAllFourWaysThroughTheClipboard) {
   QClipboard* clip = QGuiApplication::clipboard();
   struct Case {
@@ -229,8 +238,13 @@ TEST_F(Form5Test, CutCopyAndPasteInAllFourWaysThroughTheClipboard) {
       case Way::kToolbar: form->toolb_1->PressButton(op.button); break;
     }
   };
+  // The keys go through the menu's accelerators, not the box's own keys.
+  CommandSeen seen;
+  for (const Op* op : {&cut, &copy, &paste})
+    form->menu_vorlage->FindItem(op->menu)->AddEventHandler(ClickEvent, &seen, WHandler(&CommandSeen::Hit));
   for (const Case& w : ways) {
     SCOPED_TRACE(w.name);
+    const int before = seen.count;
     form->Richtext_vorlage->SetText("Eisstock Turnier");
     clip->setText("vorher");
     form->Richtext_vorlage->SetSelection(0, 9);
@@ -245,6 +259,7 @@ TEST_F(Form5Test, CutCopyAndPasteInAllFourWaysThroughTheClipboard) {
     form->Richtext_vorlage->SetSelection(4, 7);
     run(w.way, paste);
     EXPECT_EQ(form->Richtext_vorlage->GetText(), "TurnTurn");
+    EXPECT_EQ(seen.count - before, w.way == Way::kKey || w.way == Way::kMenu ? 3 : 0);
   }
 }
 

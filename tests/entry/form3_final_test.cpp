@@ -114,8 +114,14 @@ TEST_F(Form3Final, OutputsByTheChosenOptionButton) {
   EXPECT_FALSE(form->cb_drucken->GetVisible());
   EXPECT_TRUE(form->optb_word->GetVisible());
 
-  // The clipboard with its hint.
+  // The clipboard with its hint. The grid is back, and what the options'
+  // "ok" shows lies above it, in reach of the mouse.
   Click(form->cb_ok_Ausdruck);
+  const QObjectList& siblings = form->grid_Ergebnisse->Widget()->parentWidget()->children();
+  const auto gridAt = siblings.indexOf(form->grid_Ergebnisse->Widget());
+  for (WWindow* w : std::initializer_list<WWindow*>{form->richtext_endergebnis, form->cb_ok_Ausdruck,
+                                                    form->optb_word, form->cb_drucken})
+    EXPECT_GT(siblings.indexOf(w->Widget()), gridAt) << w->GetName();
   Click(form->optb_word);
   MessageBox().Expect("Ausgabe über Word", "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein");
   Click(form->cb_drucken);

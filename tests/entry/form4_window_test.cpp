@@ -2,6 +2,7 @@
 // makes, the tab order, and a whole entry typed and clicked with QTest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -87,34 +89,78 @@ TEST_F(Form4Window, EveryTemplateItemIsItsControl) {
 TEST_F(Form4Window, TabVisitsTheBoxesButtonsAndGridInIdOrder) {
   WriteScratch(2, "Tabs");
   Open();
-  QWidget* start = form->textb_startnummer->Widget();
-  std::vector<std::string> order;
-  QWidget* w = start;
-  do {
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
-      order.push_back(w->objectName().toStdString());
-    w = w->nextInFocusChain();
-  } while (w && w != start);
+  form->Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+  form->textb_startnummer->SetFocus();
+  // Tab as the user presses it; inside the grid it moves from cell to cell
+  // until the last one, then on to the next control.
+  std::vector<std::string> order = {Focused()};
+  for (int presses = 0; presses < 2000 && order.size() < 12; ++presses) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (Focused() != order.back()) order.push_back(Focused());
+  }
   const std::vector<std::string> expected = {
       "textb_startnummer", "textb_vereinsname", "textb_spielfuehrer", "textb_spieler2",
       "textb_spieler3",    "textb_spieler4",    "textb_spieler5",     "cb_okMannschaften",
-      "grid_mannsch",      "cb_Mannschaften_speichern", "cb_abbrechen"};
+      "grid_mannsch",      "cb_Mannschaften_speichern", "cb_abbrechen",
+      "textb_startnummer"};  // and round again
   EXPECT_EQ(order, expected);
 }
 
 TEST_F(Form4Window, StaysInsideTheWorkAreaOverItsParent) {
-  WModelessDialog parent;
-  ASSERT_TRUE(parent.LoadWindow(ParentTemplate()));
-  WriteScratch(2, "Mitte");
-  Open(&parent);
-  const QRect work = form->Widget()->screen()->availableGeometry();
-  const QRect r = form->Widget()->frameGeometry();
-  EXPECT_GE(r.left(), work.left());
-  EXPECT_GE(r.top(), work.top());
-  // Larger than the work area it starts at the work area's corner, else inside it.
-  if (r.width() <= work.width()) {
-    EXPECT_LE(r.right(), work.right());
+  struct Case {
+    const char* where;
+    QPoint parentAt;
+    bool centredVertically;  // nothing to push: the form's middle is the parent's
+  };
+  const Case cases[] = {
+      {"parent in the middle", {150, 200}, true},
+      {"parent at the bottom right", {600, 650}, false},
+      {"parent above the top left", {-300, -250}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    WModelessDialog parent;
+    ASSERT_TRUE(parent.LoadWindow(ParentTemplate()));
+    parent.Widget()->move(c.parentAt);
+    WriteScratch(2, "Mitte");
+    Open(&parent);
+    const QRect work = form->Widget()->screen()->availableGeometry();
+    const QRect p = parent.Widget()->frameGeometry();
+    const QRect r = form->Widget()->frameGeometry();
+    // Along each axis: centred over the parent, then pushed inside the work
+    // area; a form larger than the work area starts at its edge.
+    auto expected = [](int parentCentre, int size, int workStart, int workSize) {
+      if (size > workSize) return workStart;
+      return std::clamp(parentCentre - size / 2, workStart, workStart + workSize - size);
+    };
+    EXPECT_NEAR(r.left(), expected(p.center().x(), r.width(), work.left(), work.width()), 1);
+    EXPECT_NEAR(r.top(), expected(p.center().y(), r.height(), work.top(), work.height()), 1);
+    if (c.centredVertically) {
+      ASSERT_LE(r.height(), work.height());
+      EXPECT_NEAR(r.center().y(), p.center().y(), 1);
+    } else {
+      EXPECT_TRUE(work.contains(r.topLeft()) && r.bottom() <= work.bottom());
+    }
+    form->Destroy();
   }
+}
+
+TEST_F(Form4Window, TeamListScrollsUpAndDownOnly) {
+  WriteScratch(4, "Lang");
+  WriteTeamsFile("Lang", TeamLines({{"1", "WWWWWWWWWWWWWWWWWWWW", "", "", "", "", ""},
+                                    {"2", "Stockschützen Ödenki", "", "", "", "", ""},
+                                    {"3", "EC Mühldorf", "", "", "", "", ""},
+                                    {"4", "ESV Waldkirchen Nord", "", "", "", "", ""}}));
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+  auto* list = qobject_cast<QListWidget*>(form->listenfeld_mannsch->Widget());
+  ASSERT_EQ(list->count(), 4);
+  QApplication::processEvents();
+  // The longest name is wider than the list; four rows do not fit its height.
+  ASSERT_GT(list->fontMetrics().horizontalAdvance(list->item(0)->text()), list->viewport()->width());
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
 }
 
 // Types text key by key; characters beyond ASCII arrive as key events with

@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "entry/form3.h"
 #include "tests/mainwindow/first_road_fixture.h"
 #include "tournament/data_files.h"
 #include "ui/core/line_buffer.h"
@@ -373,6 +378,71 @@ TEST_F(FinalResultPanel, SecondShowingKeepsTheAnswersAndRereadsOnlyCountsWhoseOp
   EXPECT_EQ(Lines(ResultText()),
             (std::vector<std::string>{kHeaderLine, kRankedLines[0], MembersOf(kRankedSlots[0]), kRankedLines[1],
                                       kRankedLines[2], kRankedLines[3], "", ""}));
+}
+
+TEST_F(FinalResultPanel, ResultsConfirmedInTheResultsFormReachTheWinnersList) {
+  // The results form writes the rounds file; the main window was not reopened.
+  std::filesystem::remove(drive_ / "Pirol_07/Turniere/Runden" / (std::string("Runden_") + kName + ".rtf"));
+  Form3* results = form->form3;
+  ASSERT_NE(results, nullptr);
+  ASSERT_FALSE(Menu(1014));
+  ASSERT_TRUE(results->IsValid());
+
+  // Tallied here from the names the form shows on each lane: the first
+  // shooter always wins, by scores that differ per lane and round.
+  std::map<std::string, int> gp, plus, minus;
+  for (int r = 0; r < 3; ++r) {
+    for (int lane = 0; lane < 2; ++lane) {
+      const Form3::LaneRow row = results->LaneRows()[static_cast<std::size_t>(lane)];
+      const std::string a = row.labelA->GetText(), b = row.labelB->GetText();
+      ASSERT_FALSE(a.empty() || b.empty());
+      const int pa = 6 + lane + 2 * r, pb = 1 + lane + r;
+      TypeCount(row.boxA, std::to_string(pa));
+      TypeCount(row.boxB, std::to_string(pb));
+      gp[a] += 2;
+      gp[b] += 0;
+      plus[a] += pa, minus[a] += pb;
+      plus[b] += pb, minus[b] += pa;
+    }
+    if (r < 2) {
+      MessageBox().Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", MessageAnswer::No);
+      MessageBox().Expect("Nächste Runde", "Wollen Sie die nächste Runde eingeben", MessageAnswer::Yes);
+    } else {
+      MessageBox().Expect("Endergebnis", "Wollen Sie das Endergebnis ausgeben", MessageAnswer::No);
+    }
+    Click(results->cb_ok_Ergebnisse);
+    MessageBox().VerifyAllShown();
+  }
+  QApplication::processEvents();
+  EXPECT_FALSE(results->IsValid());
+
+  std::vector<int> order = {0, 1, 2, 3};
+  auto teiler = [&](int s) {
+    return minus[kClubs[s]] == 0 ? 0.0 : static_cast<double>(plus[kClubs[s]]) / minus[kClubs[s]];
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+    if (gp[kClubs[x]] != gp[kClubs[y]]) return gp[kClubs[x]] > gp[kClubs[y]];
+    return teiler(x) > teiler(y);
+  });
+  std::vector<std::string> expected = {kHeaderLine};
+  for (int rank = 0; rank < 4; ++rank) {
+    const int s = order[static_cast<std::size_t>(rank)];
+    const std::string club = kClubs[s];
+    char number[4][32];
+    std::snprintf(number[0], sizeof number[0], "%2d", rank + 1);
+    std::snprintf(number[1], sizeof number[1], "%2d", gp[club]);
+    std::snprintf(number[2], sizeof number[2], "%2d", plus[club]);
+    std::snprintf(number[3], sizeof number[3], "%2d", minus[club]);
+    char quotient[32];
+    std::snprintf(quotient, sizeof quotient, "%.4f", teiler(s));
+    expected.push_back(AtColumns({{0, number[0]}, {6, club}, {29, number[1]}, {43, number[2]}, {55, number[3]},
+                                  {64, quotient}}));
+  }
+  expected.insert(expected.end(), {"", ""});
+
+  ShowOptions();
+  Click(form->cb_ok_Ausdruck);
+  EXPECT_EQ(Lines(ResultText()), expected);
 }
 
 TEST_F(FinalResultPanel, TextCarriesTheNoteOfAnEnteredAbort) {

@@ -28,6 +28,7 @@
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
 #include "resources/main_window_resources.h"
+#include "support/menu_driving.h"
 #include "ui/font.h"
 #include "ui/testing/scripted_services.h"
 
@@ -436,49 +437,102 @@ TEST_F(MainWindow, DeveloperItemsDeliverNothingByMouse) {
   }
 }
 
-// The handler each item and button is bound to, named here once more so
-// that a slip in the binding tables shows.
+// What a command shows when it runs on a fresh window without a tournament;
+// commands still to come show nothing yet.
+struct CommandCase {
+  int commandId;
+  Qt::Key menu, item;  // the letters of the menu and of the item
+  const char* boxCaption;  // "" for no message box
+  const char* boxText;
+  bool fileDialog;
+  const char* caption;  // the window's caption afterwards, "" for unchanged
+};
+
+constexpr char kNameFirst[] = "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen";
+
+// Each item chosen through the menu bar by its letters, each button clicked:
+// the item's command runs, and only its own.
 TEST_F(MainWindow, MenuAndToolbarCommandsBindTheirHandlers) {
-  using H = bool (Form1::*)(WObject*, WEventData*);
-  const std::pair<int, H> menu[] = {
-      {1001, &Form1::menu_Neues_Turnier_Click},
-      {1002, &Form1::menu_Turnier_Oeffnen_Click},
-      {1004, &Form1::menu_Speichern_Click},
-      {1006, &Form1::menu_Beenden_Click},
-      {1008, &Form1::menu_Wertungskarten_drucken_Click},
-      {1009, &Form1::menu_Kehrkarten_drucken_Click},
-      {1011, &Form1::menu_Zwischenergebnisse_drucken_Click},
-      {1012, &Form1::menu_Siegerliste_ausgeben_Click},
-      {1014, &Form1::menu_Ergebnisse_eingeben_und_aendern_Click},
-      {1016, &Form1::menu_Mannschaften_eingeben_und_aendern_Click},
-      {1018, &Form1::menu_Nichtantreten_einer_Mannschaft_Click},
-      {1019, &Form1::menu_Disqualifikation_Click},
-      {1020, &Form1::menu_Turnierabbruch_Click},
-      {1021, &Form1::menu_Nachtraeglicher_Punkteabzug_Click},
-      {1023, &Form1::menu_Hilfe_Click},
-      {1024, &Form1::menu_Info_Click},
-      {1026, &Form1::menu_Modus_entwickeln_Click},
-      {1027, &Form1::menu_Vorlage_entwickeln_Click},
+  const CommandCase menu[] = {
+      {1001, Qt::Key_D, Qt::Key_N, "", "", false, "Neues Turnier"},
+      {1002, Qt::Key_D, Qt::Key_F, "", "", true, "Neues Turnier"},
+      {1004, Qt::Key_D, Qt::Key_S, "Turniername", "Bitte mindestens Turniername eingeben ", false, ""},
+      {1008, Qt::Key_A, Qt::Key_W, "Turniername", kNameFirst, false, ""},
+      {1009, Qt::Key_A, Qt::Key_K, "Turniername", kNameFirst, false, ""},
+      {1011, Qt::Key_A, Qt::Key_Z, "Turniername", kNameFirst, false, ""},
+      {1012, Qt::Key_A, Qt::Key_S, "", "", false, ""},
+      {1014, Qt::Key_E, Qt::Key_E, "", "", false, ""},
+      {1016, Qt::Key_M, Qt::Key_E, "Turniername", kNameFirst, false, ""},
+      {1018, Qt::Key_B, Qt::Key_N, "", "", false, ""},
+      {1019, Qt::Key_B, Qt::Key_D, "", "", false, ""},
+      {1020, Qt::Key_B, Qt::Key_T, "", "", false, ""},
+      {1021, Qt::Key_B, Qt::Key_P, "", "", false, ""},
+      {1023, Qt::Key_Question, Qt::Key_H, "", "", false, ""},
+      {1024, Qt::Key_Question, Qt::Key_I, "Herstellerinformation",
+       "Pirol\nVersion 0.7\n\nAuswertung eines Eisstock-Mannschaftsturniers", false, ""},
   };
-  ASSERT_EQ(Form1MenuBindings().size(), std::size(menu));
-  for (size_t i = 0; i < std::size(menu); ++i) {
-    EXPECT_EQ(Form1MenuBindings()[i].commandId, menu[i].first);
-    EXPECT_TRUE(Form1MenuBindings()[i].handler == menu[i].second) << menu[i].first;
-    EXPECT_EQ(form_->menu_1->FindItem(menu[i].first)->HandlerCount(ClickEvent), 1);
+  for (const CommandCase& c : menu) {
+    SCOPED_TRACE(c.commandId);
+    form_->SetText("Neu");
+    WMenuObject* item = form_->menu_1->FindItem(c.commandId);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->HandlerCount(ClickEvent), 1);
+    Probe p;
+    p.BindTo(item, ClickEvent);
+    if (*c.boxCaption) services_.messageBox.Expect(c.boxCaption, c.boxText);
+    if (c.fileDialog) services_.fileDialog.Expect(false, std::nullopt);
+    const std::size_t dialogsBefore = services_.fileDialog.Shown().size();
+    testing::ChooseByKeys(c.menu, c.item);
+    EXPECT_EQ(p.commands, std::vector<int>{c.commandId});
+    EXPECT_EQ(services_.messageBox.Pending(), 0u);
+    EXPECT_EQ(services_.fileDialog.Shown().size() - dialogsBefore, c.fileDialog ? 1u : 0u);
+    EXPECT_EQ(form_->GetText(), *c.caption ? c.caption : "Neu");
+    EXPECT_EQ(testing::OpenPopup(), nullptr);
+    p.UnbindFrom(item, ClickEvent);
+    EXPECT_TRUE(form_->IsValid());
   }
-  const std::pair<int, H> toolbar[] = {
-      {100, &Form1::toolbar_Neues_Turnier_Click},
-      {101, &Form1::toolbar_Turnier_oeffnen_Click},
-      {102, &Form1::toolbar_Speichern_Click},
-      {103, &Form1::toolbar_Beenden_Click},
+
+  // The inactive items: a click delivers nothing and their menu stays open.
+  for (const char* text : {"Modus entwickeln", "Vorlage entwickeln"}) {
+    Probe p;
+    for (int id : {1026, 1027}) p.BindTo(form_->menu_1->FindItem(id), ClickEvent);
+    QMenu* develop = testing::OpenByMouse(form_->menu_1->Bar(), "entwickeln");
+    testing::ClickItem(develop, text);
+    EXPECT_EQ(testing::OpenPopup(), develop) << text;
+    develop->close();
+    EXPECT_TRUE(p.events.empty()) << text;
+    for (int id : {1026, 1027}) p.UnbindFrom(form_->menu_1->FindItem(id), ClickEvent);
+  }
+
+  // The buttons, each with the command of its menu item.
+  const CommandCase buttons[] = {
+      {100, {}, {}, "", "", false, "Neues Turnier"},
+      {101, {}, {}, "", "", true, "Neues Turnier"},
+      {102, {}, {}, "Turniername", "Bitte mindestens Turniername eingeben ", false, ""},
   };
-  for (size_t i = 0; i < std::size(toolbar); ++i) {
-    EXPECT_EQ(Form1ToolbarCommands[i].event, ClickEvent);
-    EXPECT_EQ(Form1ToolbarCommands[i].buttonId, toolbar[i].first);
-    EXPECT_TRUE(Form1ToolbarCommands[i].handler == WHandler(toolbar[i].second)) << toolbar[i].first;
+  QToolBar* bar = form_->toolb_1->Bar();
+  for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    const CommandCase& c = buttons[i];
+    SCOPED_TRACE(c.commandId);
+    form_->SetText("Neu");
+    Probe p;
+    p.BindTo(form_->toolb_1, ClickEvent);
+    if (*c.boxCaption) services_.messageBox.Expect(c.boxCaption, c.boxText);
+    if (c.fileDialog) services_.fileDialog.Expect(false, std::nullopt);
+    const std::size_t dialogsBefore = services_.fileDialog.Shown().size();
+    testing::ClickToolbarButton(bar, static_cast<int>(i));
+    EXPECT_EQ(p.commands, std::vector<int>{c.commandId});
+    EXPECT_EQ(services_.messageBox.Pending(), 0u);
+    EXPECT_EQ(services_.fileDialog.Shown().size() - dialogsBefore, c.fileDialog ? 1u : 0u);
+    EXPECT_EQ(form_->GetText(), *c.caption ? c.caption : "Neu");
+    p.UnbindFrom(form_->toolb_1, ClickEvent);
   }
-  EXPECT_EQ(Form1ToolbarCommands[4].event, NullEvent);
-  EXPECT_EQ(Form1ToolbarCommands[4].handler, nullptr);
+
+  // "Beenden" last, from its button: the window goes, the run ends.
+  testing::ClickToolbarButton(bar, 3);
+  EXPECT_FALSE(form_->IsValid());
+  EXPECT_TRUE(TheApplication().QuitPending());
+  DrainPendingQuit();
 }
 
 TEST_F(MainWindow, ToolbarClickPassesTheFormsHandlerThenTheDispatcher) {

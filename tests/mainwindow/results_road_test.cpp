@@ -25,24 +25,11 @@ namespace {
 using Answer = MessageAnswer;
 constexpr int kResults = 1014;
 
-void Type(WWindow* box, const std::string& text) {
-  QWidget* w = box->Widget();
-  for (QChar ch : QString::fromStdString(text)) {
-    if (ch.unicode() < 128) QTest::keyClick(w, static_cast<char>(ch.unicode()));
-    else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-  }
-}
 void Retype(WTextBox* box, const std::string& text) {
   QTest::keyClick(box->Widget(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box->Widget(), Qt::Key_Delete);
   Type(box, text);
 }
-void Click(WWindow* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
-void Tick(WCheckBox* box) {
-  QWidget* w = box->Widget();
-  QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->height() / 2, w->height() / 2));
-}
-
 std::string F(const char* format, double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, format, v);
@@ -364,6 +351,28 @@ TEST_F(WholeTournament, SevenTeamsWithReturnRoundThroughTheWindows) {
   Click(results->cb_abbrechen_Erg);
   QApplication::processEvents();
   EXPECT_FALSE(results->IsValid());
+
+  // The winners list once more from the main window, from the stored files:
+  // the same text and the same page.
+  form->Widget()->activateWindow();
+  EXPECT_FALSE(Menu(1012));
+  Tick(form->checkbox_mannen_ja);
+  Retype(form->textb_anzahl_mannen, "3");
+  Tick(form->checkbox_aufsteiger_ja);
+  Retype(form->textb_anzahl_aufsteiger, "2");
+  Tick(form->checkbox_absteiger_ja);
+  Retype(form->textb_anzahl_absteiger, "1");
+  Click(form->cb_ok_Ausdruck);
+  EXPECT_EQ(form->richtext_endergebnis->GetText(), text);
+  Tick(form->optb_ohne);
+  Click(form->cb_drucken);
+  ASSERT_EQ(pdf.files.size(), 3u);
+  EXPECT_EQ(Shell("pdftotext -layout '" + pdf.files[2].string() + "' -"), final);
+  Click(form->cb_ok_Ausdruck);
+  Tick(form->optb_word);
+  MessageBox().Expect("Ausgabe über Word", "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein");
+  Click(form->cb_drucken);
+  EXPECT_EQ(Clipboard().GetText(), text);
   SetPrintService(oldPrinter);
 }
 

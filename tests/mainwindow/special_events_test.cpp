@@ -11,14 +11,11 @@
 #include <vector>
 
 #include "entry/form3.h"
-#include "output/final_result.h"
-#include "output/result_text.h"
 #include "tests/mainwindow/first_road_fixture.h"
 #include "tournament/markers.h"
 #include "tournament/mode_table.h"
 #include "tournament/schedule.h"
 #include "tournament/standings.h"
-#include "ui/core/recording_canvas.h"
 #include "ui/core/text.h"
 
 namespace pirol::testing {
@@ -27,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kName[] = "Stadtmeisterschaft";
-constexpr int kIntermediate = 1011, kResults = 1014;
+constexpr int kIntermediate = 1011, kWinners = 1012, kResults = 1014;
 constexpr int kNotAppeared = 1018, kDisqualification = 1019, kAbort = 1020, kDeduction = 1021;
 
 const char* const kClubs[] = {"ESV Aying",   "EC Mühldorf", "TSV Peiting", "SC Riessersee", "EV Füssen",
@@ -253,9 +250,9 @@ class SpecialEvents : public FirstRoad {
     return gp;
   }
 
-  // After an event: the standings grid of the last round and its printout
-  // through the window, and the final result and its text from the files,
-  // each with the game points and the note.
+  // After an event: the standings grid of the last round and its printout,
+  // and the winners list's text and printout, each with the game points and
+  // the note, all through the window.
   void ExpectOutputs(const std::vector<std::string>& clubs, const std::string& note) {
     SCOPED_TRACE(note);
     const std::map<std::string, int> gp = ExpectedGamePoints(clubs);
@@ -279,36 +276,29 @@ class SpecialEvents : public FirstRoad {
     }
     for (const auto& [club, points] : gp) EXPECT_NE(PrintDialog().Record().FindText(club), nullptr) << club;
 
-    // The final result over all rounds, as a reader of the files computes it.
-    TournamentData f;
-    f.tournamentName = kName;
-    f.teamCount = tournament_.teams;
-    f.laneCount = tournament_.Lanes();
-    f.roundCount = tournament_.Rounds();
-    LineBuffer buf;
-    LoadTeamsFile(buf, kName);
-    ReadTeams(f, buf);
-    LoadRoundsFile(buf, kName);
-    ParseRounds(f, buf);
-    f.lastRound = f.roundCount - 1;
-    SumResults(f);
-    RankTeams(f);
-    CanvasRecord record;
-    {
-      RecordingCanvas canvas(&record);
-      PrintFinalResult(canvas, f, form->SpecialEventNote());
-    }
-    if (!note.empty()) {
-      EXPECT_NE(record.FindText(note), nullptr);
-    }
-    const std::vector<std::string> text = Lines(FinalResultText(f, form->SpecialEventNote()));
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.back(), note);
+    // The winners list over all rounds from the stored files: its text on
+    // top of the window, then printed.
+    Menu(kWinners);
+    Click(form->cb_ok_Ausdruck);
+    const TournamentData& f = form->data;
     for (int row = 0; row < f.teamCount; ++row) {
       const std::string club = f.sortName[static_cast<std::size_t>(row)];
       ASSERT_EQ(gp.count(club), 1u) << club;
       EXPECT_EQ(f.sortGp[static_cast<std::size_t>(row)], gp.at(club)) << club;
-      EXPECT_NE(ResultTextTeamLine(f, row).find(club), std::string::npos) << club;
+    }
+    const std::string text = form->richtext_endergebnis->GetText();
+    for (const auto& [club, points] : gp) EXPECT_NE(text.find(club), std::string::npos) << club;
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), note);
+    PrintDialog().Record().Clear();
+    QWidget* option = form->optb_ohne->Widget();
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+    Click(form->cb_drucken);
+    ASSERT_EQ(PrintDialog().Record().documents.size(), 1u);
+    EXPECT_EQ(PrintDialog().Record().documents[0].name, "Endergebnis");
+    if (!note.empty()) {
+      EXPECT_NE(PrintDialog().Record().FindText(note), nullptr);
     }
   }
 

@@ -19,19 +19,12 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "support/menu_driving.h"
 #include "test_form.h"
 #include "ui_test_support.h"
 
 namespace pirol::testing {
 namespace {
-
-QMenu* OpenPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-
-QAction* ActionNamed(QWidget* owner, const char* text) {
-  for (QAction* a : owner->actions())
-    if (a->text() == QString::fromUtf8(text)) return a;
-  return nullptr;
-}
 
 class MenuPopupTest : public UiTest {
  protected:
@@ -62,37 +55,12 @@ class MenuPopupTest : public UiTest {
   }
 
  public:
-  // Alt with the menu's letter opens it; the item's letter chooses.
-  void ChooseByKeys(Qt::Key menuLetter, Qt::Key itemLetter) {
-    QTest::keyClick(QApplication::focusWidget(), menuLetter, Qt::AltModifier);
-    QMenu* popup = OpenPopup();
-    ASSERT_NE(popup, nullptr) << "no menu opened";
-    QTest::keyClick(popup, itemLetter);
+  void ClickToolbarButton(int index) { testing::ClickToolbarButton(form.toolbar->Bar(), index); }
+  void ChooseFromContextMenu(const char* item) {
+    testing::ChooseFromContextMenu(form.ClientArea(), QPoint(2, 2), QString::fromUtf8(item));
   }
-  // A click on the menu's title, then on the item.
-  void ChooseByMouse(const char* menuText, const char* itemText) {
-    QAction* title = ActionNamed(Bar(), menuText);
-    ASSERT_NE(title, nullptr) << menuText;
-    QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->actionGeometry(title).center());
-    QMenu* popup = OpenPopup();
-    ASSERT_NE(popup, nullptr) << "no menu opened";
-    QAction* item = ActionNamed(popup, itemText);
-    ASSERT_NE(item, nullptr) << itemText;
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
-  }
-  // A right click on the free client area, then a click on its item.
-  void ChooseFromContextMenu(const char* itemText) {
-    QTest::mouseClick(form.Widget()->windowHandle(), Qt::RightButton, {},
-                      form.ClientArea()->mapTo(form.Widget(), QPoint(2, 2)));
-    QMenu* popup = OpenPopup();
-    ASSERT_NE(popup, nullptr) << "no context menu opened";
-    QAction* item = ActionNamed(popup, itemText);
-    ASSERT_NE(item, nullptr) << itemText;
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
-  }
-  void ClickToolbarButton(int index) {
-    QToolBar* bar = form.toolbar->Bar();
-    QTest::mouseClick(bar->widgetForAction(bar->actions().at(index)), Qt::LeftButton);
+  void ChooseByMouse(const char* menu, const char* item) {
+    testing::ChooseByMouse(Bar(), QString::fromUtf8(menu), QString::fromUtf8(item));
   }
 
  protected:
@@ -107,7 +75,7 @@ struct CloseCase {
 
 TEST_F(MenuPopupTest, CommandThatClosesTheWindowIsSafeOnEveryRoad) {
   const CloseCase cases[] = {
-      {"menu by keys", [](MenuPopupTest& t) { t.ChooseByKeys(Qt::Key_D, Qt::Key_S); }, {"menu:save", "close", "destroy"}},
+      {"menu by keys", [](MenuPopupTest&) { ChooseByKeys(Qt::Key_D, Qt::Key_S); }, {"menu:save", "close", "destroy"}},
       {"menu by mouse", [](MenuPopupTest& t) { t.ChooseByMouse("&Datei", "&Speichern"); },
        {"menu:save", "close", "destroy"}},
       {"context menu", [](MenuPopupTest& t) { t.ChooseFromContextMenu("Direkthilfe"); },
@@ -130,7 +98,9 @@ TEST_F(MenuPopupTest, CommandThatClosesTheWindowIsSafeOnEveryRoad) {
     EXPECT_EQ(Logged(), c.log);
     EXPECT_FALSE(form.IsValid());
     EXPECT_EQ(OpenPopup(), nullptr);
-    // Hidden at once, deleted once the event that closed them is over.
+    // Hidden at once; deleted once control is back in the event loop, not
+    // inside the key or click that chose the command (that aborted the
+    // program with a corrupted heap).
     EXPECT_TRUE(window.isNull() || window->isHidden());
     EXPECT_TRUE(bar.isNull() || bar->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -170,17 +140,12 @@ TEST_F(MenuPopupTest, InactiveItemLooksLikeTheOthersAndKeepsItsMenuOpen) {
   // The look of an active item for comparison.
   ChooseByMouse("&Datei", "&Neues Turnier");
   form.log.clear();
-  QAction* title = ActionNamed(Bar(), "&Datei");
-  QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->actionGeometry(title).center());
-  QMenu* file = OpenPopup();
+  QMenu* file = OpenByMouse(Bar(), "&Datei");
   ASSERT_NE(file, nullptr);
   const int active = DarkestGray(file, ActionNamed(file, "&Neues Turnier"));
   file->close();
 
-  QAction* develop = ActionNamed(Bar(), "entwickeln");
-  ASSERT_NE(develop, nullptr);
-  QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->actionGeometry(develop).center());
-  QMenu* popup = OpenPopup();
+  QMenu* popup = OpenByMouse(Bar(), "entwickeln");
   ASSERT_NE(popup, nullptr);
   QAction* item = ActionNamed(popup, "Modus entwickeln");
   ASSERT_NE(item, nullptr);

@@ -78,8 +78,9 @@ xr_init() {
   exec 3<> <(:)
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$XR_TMP/xvfb.log" 2>&1 &
   XR_XVFB=$!
+  # A busy machine can take many seconds to bring the server up.
   local n="" i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 600); do
     if read -r -t 0.1 n <&3 2>/dev/null && [ -n "$n" ]; then break; fi
   done
   exec 3<&-

@@ -16,10 +16,6 @@ printf '%s\n' " 4" " 2" " 1" " 0" " 0" "$name" "1.3.2009" "Leiter" "Schiri" "EC 
   for i in 1 2 3 4; do printf '%s\n' "$i" "Verein $i" "Kapitaen $i" "" "" "" ""; done
 } | "$XR_BUILD/tools/rtf_lines" --write "$teams"
 
-# The print dialog offers printing to a PDF file beside the program's working folder.
-export HOME=$XR_TMP/home
-mkdir -p "$HOME"
-cd "$HOME"
 xr_start
 
 # Open the stored tournament.
@@ -70,9 +66,27 @@ answer Absteiger Escape
 xr_click_dlu "$form" 313 296
 xr_click_dlu "$form" 277 327
 xr_click_dlu "$form" 462 350
-sleep 1
+dialog=$(xr_wait_window '^(Print|Drucken)$') || xr_fail "no print dialog"
+pdf=$XR_TMP/Endergebnis.pdf
+# Printing to a PDF file: the output file box ("Ausgabe&datei", untranslated
+# "Output &file"), then "Drucken".
+if [ "$(xdotool getwindowname "$dialog")" = Drucken ]; then xr_key alt+d; else xr_key alt+f; fi
+xr_key ctrl+a
+xr_paste "$pdf"
 xr_key Return
-sleep 2
+xr_no_window '^(Print|Drucken)$'
+for i in $(seq 1 50); do [ -s "$pdf" ] && break; sleep 0.1; done
+xr_expect_file "$pdf"
+
+# Once more to the clipboard, with its hint.
+xr_focus "$form"
+xr_click_dlu "$form" 313 296
+xr_click_dlu "$form" 277 342
+xr_click_dlu "$form" 462 350
+answer "Ausgabe über Word" Return
+clip=$(xclip -selection clipboard -o)
+grep -qF "Rang  Vereinsname" <<<"$clip" || xr_fail "the clipboard lacks the result text"
+
 xr_focus "$form"
 xr_click_dlu "$form" 558 387
 xr_no_window "^Ergebnisse $name\$" 10
@@ -97,8 +111,6 @@ xr_expect_line "$rounds" 19 "100"
 xr_expect_line "$rounds" 20 " 0"
 xr_expect_line "$rounds" 33 " 4"
 xr_expect_line "$rounds" 36 " 6"
-pdf=$(ls "$HOME"/*.pdf 2>/dev/null | head -1)
-[ -n "$pdf" ] || xr_fail "no PDF was printed"
 text=$(pdftotext "$pdf" -)
 for want in Siegerliste "$name" "Verein 1" "(Wettkampfleiter)"; do
   grep -qF "$want" <<<"$text" || xr_fail "the PDF lacks '$want'"

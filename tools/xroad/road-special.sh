@@ -41,6 +41,7 @@ ok_x=$((750 + dx + 12)) ok_y=$((180 + dy + 10))
 
 # "&Besonderheiten" - "&Disqualifikation": the start-number box has the focus.
 xr_key alt+b d
+sleep 0.5
 xr_type 4
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
 box=$(xr_wait_window '^Information Disqualifikation$' 10) || xr_fail "no disqualification box"
@@ -52,6 +53,7 @@ xr_focus "$XR_MAIN"
 # "Nachträglicher &Punkteabzug": the start number into the focused box, a
 # click into the points box (no tab stop), the points.
 xr_key alt+b p
+sleep 0.5
 xr_type 5
 xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + dx)) $((74 * 13 / 8 + 12 + dy))
 xr_type 3

@@ -226,7 +226,7 @@ class RichReader {
     if (pending_.empty()) return;
     FlushSurrogate();
     std::string utf8;
-    codePage_->Append(pending_, utf8);
+    CurrentCodePage()->Append(pending_, utf8);
     pending_.clear();
     Emit(utf8);
   }
@@ -237,7 +237,19 @@ class RichReader {
     EmitCodePoint(0xFFFD);
   }
 
-  void SelectCodePage(std::int32_t number) {
+  // That of the text's font where the font table gives one, else the document's.
+  CodePageDecoder* CurrentCodePage() {
+    const auto f = fontPages_.find(state_.font < 0 ? defaultFont_ : state_.font);
+    if (f != fontPages_.end()) {
+      const int number = f->second.charset != 0 ? f->second.charset : f->second.cpg;
+      if (number > 0) return Decoder(number);
+    }
+    return codePage_;
+  }
+
+  void SelectCodePage(std::int32_t number) { codePage_ = Decoder(number); }
+
+  CodePageDecoder* Decoder(std::int32_t number) {
     auto it = codePages_.find(number);
     if (it == codePages_.end()) {
       // A flood of code pages is read as 1252, as the text reader reads it.
@@ -245,7 +257,7 @@ class RichReader {
       it = codePages_.find(number);
       if (it == codePages_.end()) it = codePages_.emplace(number, std::make_unique<CodePageDecoder>(number)).first;
     }
-    codePage_ = it->second.get();
+    return it->second.get();
   }
 
   void Byte(unsigned char b) {
@@ -280,7 +292,12 @@ class RichReader {
     if (state_.dest == Destination::kFontTable) {
       if (w == "f") {
         EndFontName();
-        fontNumber_ = t.hasParam ? t.param : -1;
+        if (t.hasParam) fontNumber_ = t.param;
+      } else if (w == "fcharset" || w == "cpg") {
+        if (t.hasParam && (fontPages_.count(fontNumber_) || fontPages_.size() < 4096)) {
+          FontPages& p = fontPages_[fontNumber_];
+          (w == "fcharset" ? p.charset : p.cpg) = w == "fcharset" ? FontCharsetCodePage(t.param) : t.param;
+        }
       } else if (IsSkipped(w) || w == "panose") {
         state_.dest = Destination::kSkip;
       }
@@ -404,7 +421,12 @@ class RichReader {
   CodePageDecoder* codePage_ = nullptr;
   std::map<int, std::string> fonts_;
   int defaultFont_ = 0;
-  int fontNumber_ = -1;
+  int fontNumber_ = 0;  // the font table's entry being read
+  struct FontPages {
+    int charset = 0;  // code page of \fcharsetN; 0 for none
+    int cpg = 0;      // \cpgN
+  };
+  std::map<int, FontPages> fontPages_;
   std::string fontName_;
   std::vector<std::int64_t> colors_;
   std::uint32_t red_ = 0, green_ = 0, blue_ = 0;

@@ -54,13 +54,14 @@ std::string IconvName(int codePage) {
 }
 
 // The code page that a font's \fcharsetN stands for, or 0 for a character
-// set that names none (1, the default one) or that we do not know: the
-// document's \ansicpg then holds.
+// set that we do not know: the document's \ansicpg then holds. The default
+// set 1 is the system's code page, 1252 on a German system.
 constexpr int kSymbolCodePage = 42;
 
 int CharsetCodePage(std::int32_t charset) {
   switch (charset) {
     case 0: return 1252;
+    case 1: return 1252;
     case 2: return kSymbolCodePage;
     case 77: return 10000;
     case 128: return 932;
@@ -663,6 +664,8 @@ std::string WriteDocument(std::string_view text) {
   return out;
 }
 
+int FontCharsetCodePage(int charset) { return CharsetCodePage(charset); }
+
 struct CodePageDecoder::Impl {
   explicit Impl(int codePage) : page(codePage) {}
   CodePage page;
@@ -678,7 +681,7 @@ void CodePageDecoder::Append(std::string_view bytes, std::string& out) {
   }
   for (char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x20 && b < 0x80) {
+    if (b >= 0x20 && b < 0x80 && impl_->page.KeepsAscii()) {
       out += c;
     } else {
       const Utf8Char& u = impl_->page.Byte(b);

@@ -36,6 +36,10 @@ ReadResult ReadPlainText(std::string_view document);
 // is \tab, a CR is dropped and every other control character is a blank.
 std::string WriteDocument(std::string_view text);
 
+// The code page a font's \fcharsetN stands for (42 for the symbol set), or 0
+// for one that names none, where the document's code page holds.
+int FontCharsetCodePage(int charset);
+
 // Bytes of a code page as UTF-8, decoded as ReadPlainText decodes them: an
 // unknown code page reads as 1252; NUL, CR and LF give nothing.
 class CodePageDecoder {
