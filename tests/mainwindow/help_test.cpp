@@ -16,6 +16,7 @@
 #include "resources/main_window_resources.h"
 #include "support/drive_c.h"
 #include "support/offscreen_qt.h"
+#include "support/menu_driving.h"
 #include "support/popup.h"
 #include "tournament/install_tree.h"
 #include "ui/core/layout_units.h"
@@ -109,6 +110,9 @@ class MainWindowHelp : public DriveCFixture {
     SetHelpService(&tee_);
     form_ = Form1::CreateMainForm();
     ASSERT_NE(form_, nullptr);
+    // Large enough for the panels at the right, as the maximised window on a screen is.
+    form_->Widget()->showNormal();
+    form_->Widget()->resize(1600, 1000);
   }
   void TearDown() override {
     if (MainWindowObject().IsValid()) MainWindowObject().Destroy();
@@ -128,19 +132,25 @@ class MainWindowHelp : public DriveCFixture {
     return nullptr;
   }
 
-  // The widget a right click goes to: a control (shown first, as its panel
-  // would be) or the form's free area.
+  // The widget a right click goes to: a control (shown, as its panel would
+  // be, until the next target) or the form's free area.
   QWidget* Target(const std::string& control, QPoint& at) {
+    if (shown_) shown_->SetVisible(false);
+    shown_ = nullptr;
     if (control.empty()) {
       at = QPoint(DialogUnitsToPixelsX(500), DialogUnitsToPixelsY(50));
       return form_->ClientArea();
     }
     WControl* c = Named(control);
     if (!c) return nullptr;
-    c->SetVisible(true);
+    if (!c->Widget()->isVisible()) {
+      c->SetVisible(true);
+      shown_ = c;
+    }
     at = QPoint(2, 2);
     return c->Widget();
   }
+  WControl* shown_ = nullptr;
 
   int VisibleViewerWindows() const {
     int n = 0;
@@ -233,17 +243,7 @@ TEST_F(MainWindowHelp, HilfeInTheMenuBarShowsTheContentsOfTheFixedFile) {
   WMenuObject* item = form_->menu_1->FindItem(1023);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->GetText(), "&Hilfe");
-  QAction* top = nullptr;
-  for (QAction* a : bar->actions())
-    if (a->menu() && a->menu()->actions().contains(item->Action())) top = a;
-  ASSERT_NE(top, nullptr);
-  EXPECT_EQ(top->text(), "&?");
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-  QMenu* menu = top->menu();
-  ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-  const QPoint at = menu->actionGeometry(item->Action()).center();
-  QTest::mouseMove(menu, at);
-  QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+  testing::ChooseByMouse(bar, "&?", "&Hilfe");
   QApplication::processEvents();
 
   ASSERT_EQ(tee_.recorded.Requests().size(), 1u);

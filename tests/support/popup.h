@@ -1,39 +1,34 @@
-// Context menus as a user meets them: a right click on a widget opens the
-// menu attached to it, and a mouse click picks one of its items.
+// Context menus of the window layer driven as a user drives them (through
+// menu_driving.h): a right click opens the menu attached to what is under
+// the mouse, a click picks one of its items by command id.
 #pragma once
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPoint>
-#include <QTest>
+#include <QString>
 #include <QWidget>
 
+#include "support/menu_driving.h"
 #include "ui/menu.h"
 
 namespace pirol {
 
-// The context menu the right click at `at` opened; null when none opened.
+// The context menu that a right click at `at` of widget opened; null when none did.
 inline WPopupMenu* RightClick(QWidget* widget, QPoint at = QPoint(2, 2)) {
-  WPopupMenu* before = WPopupMenu::LastShown();
-  if (before && before->Menu()) before->Menu()->close();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-  QApplication::sendEvent(widget, &event);
+  if (QMenu* open = testing::OpenPopup()) open->close();
+  testing::Click(widget, at, Qt::RightButton);
   WPopupMenu* shown = WPopupMenu::LastShown();
-  return shown && shown->IsShown() ? shown : nullptr;
+  return testing::OpenPopup() && shown && shown->IsShown() ? shown : nullptr;
 }
 
-// Clicks the item with commandId of an open context menu with the left
-// mouse button; false when the menu is not open or has no such item.
+// Clicks the item with commandId of the open context menu; false when the
+// menu is not open or has no such item.
 inline bool ClickPopupItem(WPopupMenu* popup, int commandId) {
   if (!popup || !popup->IsShown()) return false;
   WMenuObject* item = popup->FindItem(commandId);
   if (!item || !item->Action()) return false;
-  QMenu* menu = popup->Menu();
-  const QRect where = menu->actionGeometry(item->Action());
-  if (where.isEmpty()) return false;
-  QTest::mouseMove(menu, where.center());
-  QTest::mouseClick(menu, Qt::LeftButton, {}, where.center());
+  testing::ClickItem(popup->Menu(), item->Action()->text());
   QApplication::processEvents();
   return true;
 }
