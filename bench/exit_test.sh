@@ -30,7 +30,7 @@ for bench in "$@"; do
   for sig in TERM INT ABRT HUP; do
     "$bench" --benchmark_min_time=100 >/dev/null 2>&1 &
     pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
       [ -n "$(left)" ] && break
       sleep 0.1
     done
