@@ -11,6 +11,11 @@ namespace pirol {
 class Form5 : public __Form5_Base {
  public:
   Form5() = default;
+  // The window goes while the object is still a Form5: closing it unbinds
+  // this class's menu handlers.
+  ~Form5() {
+    if (IsValid()) Destroy();
+  }
 
   // The toolbar's command table, filled once on first use.
   static const ToolbarCommandEntry* StaticInit();
