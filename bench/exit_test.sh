@@ -30,11 +30,14 @@ for bench in "$@"; do
   for sig in TERM INT ABRT HUP; do
     "$bench" --benchmark_min_time=100 >/dev/null 2>&1 &
     pid=$!
+    # A program that makes one folder per benchmark has none for a moment
+    # between two of them: seeing one once is enough.
+    seen=0
     for _ in $(seq 600); do
-      [ -n "$(left)" ] && break
+      [ -n "$(left)" ] && { seen=1; break; }
       sleep 0.1
     done
-    [ -n "$(left)" ] || fail "$name made no private folder"
+    [ "$seen" -eq 1 ] || fail "$name made no private folder"
     sleep 0.2
     kill -s "$sig" "$pid"
     wait "$pid" 2>/dev/null
