@@ -92,7 +92,8 @@ class FirstRoad : public ::testing::Test {
   }
 
   // The main window object lives for the whole program: each test starts it
-  // as the program starts.
+  // as the program starts. Its latches outlive its window on purpose, so
+  // every member of the window's own state is set back here.
   static void ResetMainWindowState() {
     Form1& f = MainWindowObject();
     tournamentName.clear();
@@ -101,7 +102,16 @@ class FirstRoad : public ::testing::Test {
     f.openedFromFile = f.teamCountEdits = f.teamCountEntered = f.nameEditGuard = 0;
     f.returnYesTicked = f.returnNoTicked = f.byesNoneTicked = f.byesTwoTicked = 0;
     f.swapYesTicked = f.swapNoTicked = 0;
+    f.membersYesTicked = f.membersNoTicked = 0;
+    f.promotionYesTicked = f.promotionNoTicked = 0;
+    f.relegationYesTicked = f.relegationNoTicked = 0;
+    f.specialEventMode = f.notAppearedChoice = 0;
+    f.abortRoundText.clear();
     f.tournamentAborted = 0;
+    f.scoreCardHalf = f.turnCardHalf = 0;
+    f.scoreCardsSeparate = f.turnCardsSeparate = 0;
+    f.driveNumber = 3;
+    f.driveRoot = "C:\\";
     f.teamCountGuard = 0;
   }
 
