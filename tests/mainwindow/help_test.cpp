@@ -108,11 +108,16 @@ class MainWindowHelp : public DriveCFixture {
     EnsureOffscreenApplication();
     RegisterMainWindowResources();
     SetHelpService(&tee_);
+    // The main window object outlives its window: a test that moved the
+    // start-up drive must not hand that drive to the next one.
+    MainWindowObject().driveRoot = "C:\\";
     form_ = Form1::CreateMainForm();
     ASSERT_NE(form_, nullptr);
     // Large enough for the panels at the right, as the maximised window on a screen is.
     form_->Widget()->showNormal();
     form_->Widget()->resize(1600, 1000);
+    form_->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Widget()));
   }
   void TearDown() override {
     if (MainWindowObject().IsValid()) MainWindowObject().Destroy();
