@@ -252,8 +252,8 @@ TEST_F(TwoWindows, AChangedMarkerTheFormAlsoChangedIsRefusedAndNamesTheWindowToC
                       "ändern Sie die Mannschaft dort noch einmal.");
   Save();
   EXPECT_EQ(MessageBox().Pending(), 0u);
-  EXPECT_TRUE(Teams()->IsValid());
   EXPECT_EQ(TeamsFile(), stored);
+  ASSERT_TRUE(Teams()->IsValid());
   // Closed and opened again, the form shows what the main window stored.
   Click(Teams()->cb_abbrechen);
   EXPECT_FALSE(Teams()->IsValid());
