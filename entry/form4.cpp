@@ -1,6 +1,9 @@
 #include "entry/form4.h"
 
+#include <memory>
+
 #include "tournament/data_files.h"
+#include "tournament/teams_merge.h"
 #include "ui/core/text.h"
 
 namespace pirol {
@@ -36,6 +39,7 @@ void Form4::LoadTeams() {
   in.Clear();
   LoadTeamsFile(in, data.tournamentName);
   ParseTeams();
+  loadedClubName_ = data.clubName;
   FillTeamList();
   FillTeamGrid();
   ShowTeam(0);
@@ -128,8 +132,32 @@ bool Form4::listenfeld_mannsch_Select(WObject*, WEventData*) {
   return false;
 }
 
+bool Form4::KeepStoredMarkers() {
+  LineBuffer& in = Richtextbox_turnierdaten->Buffer();
+  const bool readable = LoadTeamsFile(in, data.tournamentName);
+  if (!readable) {
+    // Gone or damaged: no marker can be read from it, and the form's copy
+    // is the whole of the teams there is.
+    in.Clear();
+    return true;
+  }
+  auto stored = std::make_unique<TournamentData>();
+  stored->teamCount = data.teamCount;
+  ReadTeams(*stored, in);
+  in.Clear();
+  const int slot = MergeStoredClubNames(loadedClubName_, *stored, data);
+  if (slot < 0) return true;
+  WMessageBox::Warn("Mannschaften Speichern",
+                    Format("Der Vereinsname der Mannschaft %d wurde inzwischen anders gespeichert: %s\n"
+                           "Bitte schließen Sie zuerst die Mannschaftseingabe mit 'Abbrechen', öffnen Sie sie "
+                           "neu und ändern Sie die Mannschaft dort noch einmal.",
+                           slot + 1, stored->clubName[static_cast<std::size_t>(slot)].c_str()));
+  return false;
+}
+
 bool Form4::cb_Mannschaften_speichern_Click(WObject*, WEventData*) {
-  Richtextbox_turnierdaten->Buffer().Clear();
+  // The main window may have marked a team since the opening.
+  if (!KeepStoredMarkers()) return false;
   LineBuffer& out = Ritchtextfeld_Turnier->Buffer();
   WriteTeamsText(data, out);
   SaveTeamsFile(out, data.tournamentName);

@@ -65,6 +65,14 @@ class Form4 : public __Form4_Base {
 
  private:
   void HelpOn(WWindow* control, int contextId);
+  // Carries the markers the main window stored in the teams file since the
+  // opening over to the form's teams; false (after telling the user) when a
+  // club name cannot be merged and nothing may be written.
+  bool KeepStoredMarkers();
+
+  // The club names as the opening read them, to tell the main window's
+  // changes of the file from the form's own.
+  PerTeam<std::string> loadedClubName_{};
 };
 
 // Length limit of the club and member names; longer ones only draw a warning.

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Two windows at once: a tournament of 7 teams is prepared on drive C: and
+# opened with Ctrl+O; the teams form is opened and team 1 gets a new captain
+# there; while the form stays open, team 4 is disqualified and team 5 gets a
+# deduction of 3 points in the main window; then "Mannschaften Speichern" in
+# the teams form and "Beenden". The teams file must carry the form's edit
+# and both markers, the rounds file the disqualification.
+source "$(dirname "$0")/lib.sh"
+xr_init
+
+name=Herbstpokal
+header=$(xr_host "C:\\Pirol_07\\Turniere\\$name.rtf")
+teams=$(xr_host "C:\\Pirol_07\\Turniere\\Mannschaften\\Mannschaften_$name.rtf")
+rounds=$(xr_host "C:\\Pirol_07\\Turniere\\Runden\\Runden_$name.rtf")
+write() { "$XR_BUILD/tools/rtf_lines" --write "$1"; }
+
+printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$name" "3.10.2009" "Gruber" "Maier" "EC Haag" | write "$header"
+clubs=("ESV Aying" "EC Haag" "TSV Peiting" "SC Riessersee" "EV Fuessen" "ESC Dorfen" "FC Kreuth")
+expected_teams() {
+  local i
+  for i in "${!clubs[@]}"; do
+    printf '%s\n' "$((i + 1))" "${clubs[$i]}" "${captains[$i]}" "" "" "" ""
+  done
+}
+captains=()
+for i in "${!clubs[@]}"; do captains[$i]="Kapitaen $((i + 1))"; done
+expected_teams | write "$teams"
+for r in $(seq 1 7); do
+  for l in 1 2 3; do printf '%s\n' " 5" " 3"; done
+  for t in $(seq 1 7); do printf '%s\n' " 1" " 4" " 4"; done
+done | write "$rounds"
+
+# Main-window client pixels of the entry's "ok" (toolbar at the left, menu bar above).
+dx=39
+dy=18
+ok_x=$((750 + dx + 12)) ok_y=$((180 + dy + 10))
+
+# Clicks "ok" of the open entry and confirms the information box CAPTION.
+confirm_entry() {
+  xr_click "$XR_MAIN" "$ok_x" "$ok_y"
+  box=$(xr_wait_window "^$1\$" 10) || xr_fail "no box '$1'"
+  xr_focus "$box"
+  xr_key Return
+  xr_no_window "^$1\$"
+  xr_focus "$XR_MAIN"
+}
+
+xr_start
+xr_key ctrl+o
+sleep 1
+xr_paste "$name.rtf"
+xr_key Return
+XR_MAIN=$(xr_wait_window "^$name\$" 10) || xr_fail "the tournament was not opened"
+xr_focus "$XR_MAIN"
+
+# "&Mannschaften" - "Mannschaften &eingeben und ändern": team 1 in the boxes,
+# the focus on its club name; Tab to the captain, a new one, "ok".
+xr_key alt+m e
+teamsform=$(xr_wait_window '^Mannschaften eingeben$' 10) || xr_fail "the teams form did not open"
+xr_focus "$teamsform"
+xr_key Tab ctrl+a
+xr_paste "Sepp Huber"
+xr_click_dlu "$teamsform" 313 82
+
+# Meanwhile in the main window: disqualification of team 4, deduction for team 5.
+xr_focus "$XR_MAIN"
+xr_key alt+b d
+sleep 0.5
+xr_type 4
+confirm_entry "Information Disqualifikation"
+xr_key alt+b p
+sleep 0.5
+xr_type 5
+xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + dx)) $((74 * 13 / 8 + 12 + dy))
+xr_type 3
+confirm_entry "Information Abzug Spielpunkte"
+
+# Back in the teams form, still open: "Mannschaften Speichern" closes it.
+xr_focus "$teamsform"
+xr_click_dlu "$teamsform" 313 117
+xr_no_window '^Mannschaften eingeben$'
+
+# "&Beenden" asks whether to save; Escape answers No.
+xr_focus "$XR_MAIN"
+xr_key alt+d b
+box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no save question"
+xr_focus "$box"
+xr_key Escape
+xr_wait_exit 10
+
+# The whole teams file, line by line.
+clubs[3]="SC Riessersee d_q"
+clubs[4]="EV Fuessen abz_3"
+captains[0]="Sepp Huber"
+want=$(expected_teams)
+got=$(xr_lines "$teams")
+if [ "$got" != "$want" ]; then
+  diff <(printf '%s\n' "$want") <(printf '%s\n' "$got") >&2 || true
+  xr_fail "the teams file differs from the expected one (above: expected, then got)"
+fi
+# Team 4 keeps 0 game points in the 6 rounds it plays.
+zeros=$(xr_lines "$rounds" | awk 'NR % 27 == 16 && $1 == "0"' | wc -l)
+[ "$zeros" -eq 6 ] || xr_fail "team 4 has 0 game points in $zeros rounds, expected 6"
+echo "road two-windows-teams: the teams form kept the disqualification and the deduction"
