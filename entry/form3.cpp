@@ -30,6 +30,13 @@ constexpr char kWalkoverText[] = "100";
 constexpr char kShowsLastRead[] = "Angezeigt werden die Ergebnisse, wie sie zuletzt gelesen wurden.";
 constexpr char kNotStored[] = "Die Runde wurde nicht gespeichert, damit die Datei nicht überschrieben wird.";
 
+// The club name of a team of this tournament; empty for 0 and for any
+// number past teamCount, whose slot may still hold an earlier tournament's.
+const std::string& TeamName(const TournamentData& d, int teamNumber) {
+  static const std::string kNone;
+  return teamNumber >= 1 && teamNumber <= d.Teams() ? d.clubName[static_cast<std::size_t>(teamNumber - 1)] : kNone;
+}
+
 bool IsMarked(std::string_view clubName) {
   return IsMarkedNotAppeared(clubName) || IsMarkedDisqualified(clubName);
 }
@@ -150,8 +157,8 @@ void Form3::ShowRound(int round) {
       ShowLane(row.labelA, row.labelB, row.boxA, row.boxB, lane, round + 1);
     }
   }
-  label_Aussetzer1->SetText(ClubNameOf(data, data.bye1[r]));
-  lbl_Aussetzer2->SetText(ClubNameOf(data, data.bye2[r]));
+  label_Aussetzer1->SetText(TeamName(data, data.bye1[r]));
+  lbl_Aussetzer2->SetText(TeamName(data, data.bye2[r]));
 }
 
 void Form3::ShowLane(WLabel* labelA, WLabel* labelB, WTextBox* boxA, WTextBox* boxB, int lane, int roundNumber) {
@@ -160,8 +167,8 @@ void Form3::ShowLane(WLabel* labelA, WLabel* labelB, WTextBox* boxA, WTextBox* b
   const std::size_t l = static_cast<std::size_t>(lane);
   const std::size_t r = static_cast<std::size_t>(round);
   label_Runde->SetText(Format("%d", roundNumber) + ". Spiel");
-  const std::string nameA = ClubNameOf(data, data.teamA[l][r]);
-  const std::string nameB = ClubNameOf(data, data.teamB[l][r]);
+  const std::string nameA = TeamName(data, data.teamA[l][r]);
+  const std::string nameB = TeamName(data, data.teamB[l][r]);
   labelA->SetText(nameA);
   labelB->SetText(nameB);
 

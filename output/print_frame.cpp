@@ -6,8 +6,7 @@ namespace {
 
 const std::string kNoText;
 
-// Only the tournament's own teams: slots past teamCount may hold an earlier one's.
-bool IsTeamNumber(const TournamentData& d, int n) { return n >= 1 && n <= d.Teams(); }
+bool IsTeamNumber(int n) { return n >= 1 && n <= kMaxTeams; }
 
 std::string PrintFailureText(const std::string& documentName) {
   if (documentName == kScoreCardsDocument || documentName == kTurnCardsDocument)
@@ -20,11 +19,11 @@ std::string PrintFailureText(const std::string& documentName) {
 }  // namespace
 
 const std::string& ClubNameOf(const TournamentData& d, int teamNumber) {
-  return IsTeamNumber(d, teamNumber) ? d.clubName[teamNumber - 1] : kNoText;
+  return IsTeamNumber(teamNumber) ? d.clubName[teamNumber - 1] : kNoText;
 }
 
 const std::string& StartNumberTextOf(const TournamentData& d, int teamNumber) {
-  return IsTeamNumber(d, teamNumber) ? d.startNumberText[teamNumber - 1] : kNoText;
+  return IsTeamNumber(teamNumber) ? d.startNumberText[teamNumber - 1] : kNoText;
 }
 
 void ReportPrintFailure(const std::string& documentName) {

@@ -27,7 +27,7 @@ inline constexpr int kColumnGap = 20;
 inline constexpr int WidthUpTo(int x, int nextColumnX) { return nextColumnX - kColumnGap - x; }
 
 // The club name of a 1-based team number; empty for 0 or any number that
-// names no team of the tournament (1 to teamCount).
+// names no team slot.
 const std::string& ClubNameOf(const TournamentData& d, int teamNumber);
 // The start-number text of a 1-based team number; empty as above.
 const std::string& StartNumberTextOf(const TournamentData& d, int teamNumber);
