@@ -1,6 +1,8 @@
 #include "entry/form3.h"
 
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "output/final_result.h"
@@ -16,6 +18,7 @@
 #include "tournament/special_events.h"
 #include "tournament/standings.h"
 #include "ui/core/dialogs.h"
+#include "ui/core/paths.h"
 #include "ui/core/text.h"
 
 namespace pirol {
@@ -23,6 +26,16 @@ namespace pirol {
 namespace {
 
 constexpr char kWalkoverText[] = "100";
+
+constexpr char kShowsLastRead[] = "Angezeigt werden die Ergebnisse, wie sie zuletzt gelesen wurden.";
+constexpr char kNotStored[] = "Die Runde wurde nicht gespeichert, damit die Datei nicht überschrieben wird.";
+
+// The club name of a team of this tournament; empty for 0 and for any
+// number past teamCount, whose slot may still hold an earlier tournament's.
+const std::string& TeamName(const TournamentData& d, int teamNumber) {
+  static const std::string kNone;
+  return teamNumber >= 1 && teamNumber <= d.Teams() ? d.clubName[static_cast<std::size_t>(teamNumber - 1)] : kNone;
+}
 
 bool IsMarked(std::string_view clubName) {
   return IsMarkedNotAppeared(clubName) || IsMarkedDisqualified(clubName);
@@ -80,6 +93,10 @@ std::array<Form3::LaneRow, 14> Form3::LaneRows() const {
 
 void Form3::Open() {
   ResetResults(data);
+  // A mode without a template and a tournament without rounds file read
+  // none of these: they must not show the last tournament's games.
+  ClearScheduleAndLaneResults(data);
+  abortEntered_ = false;
   LineBuffer& buf = richtext_ergebnisse->Buffer();
   LoadScratchFile(buf);
   data.teamCount = TextToInt(buf.GetLine(0));
@@ -108,12 +125,23 @@ void Form3::FillRoundList() {
   for (int n = 1; n <= data.Rounds(); ++n) listbox_Runde->AddString("Runde" + Format("%2d", n));
 }
 
-void Form3::ReloadRounds() {
+bool Form3::ReloadRounds() {
   LineBuffer& buf = richtext_ergebnisse->Buffer();
+  const bool whole = LoadRoundsFile(buf, data.tournamentName);
   // Without a file every round reads as unplayed; a file that is there but
-  // cannot be read whole must not wipe what the form already holds.
-  if (LoadRoundsFile(buf, data.tournamentName) || buf.Text().empty()) ParseRounds(data, buf);
+  // cannot be read whole (cut short, no permission, a folder) must not wipe
+  // what the form already holds.
+  std::error_code error;
+  const bool there = std::filesystem::exists(HostPath(RoundsFilePath(data.tournamentName)), error) || error;
+  const bool read = whole || !there;
+  if (read) ParseRounds(data, buf);
   buf.Clear();
+  return read;
+}
+
+void Form3::TellRoundsFileUnreadable(const std::string& consequence) const {
+  WMessageBox::Warn("Ergebnisse",
+                    "Die Datei " + RoundsFilePath(data.tournamentName) + " konnte nicht gelesen werden.\n" + consequence);
 }
 
 void Form3::GoToRound(int round) { ShowRound(round); }
@@ -129,8 +157,8 @@ void Form3::ShowRound(int round) {
       ShowLane(row.labelA, row.labelB, row.boxA, row.boxB, lane, round + 1);
     }
   }
-  label_Aussetzer1->SetText(ClubNameOf(data, data.bye1[r]));
-  lbl_Aussetzer2->SetText(ClubNameOf(data, data.bye2[r]));
+  label_Aussetzer1->SetText(TeamName(data, data.bye1[r]));
+  lbl_Aussetzer2->SetText(TeamName(data, data.bye2[r]));
 }
 
 void Form3::ShowLane(WLabel* labelA, WLabel* labelB, WTextBox* boxA, WTextBox* boxB, int lane, int roundNumber) {
@@ -139,8 +167,8 @@ void Form3::ShowLane(WLabel* labelA, WLabel* labelB, WTextBox* boxA, WTextBox* b
   const std::size_t l = static_cast<std::size_t>(lane);
   const std::size_t r = static_cast<std::size_t>(round);
   label_Runde->SetText(Format("%d", roundNumber) + ". Spiel");
-  const std::string nameA = ClubNameOf(data, data.teamA[l][r]);
-  const std::string nameB = ClubNameOf(data, data.teamB[l][r]);
+  const std::string nameA = TeamName(data, data.teamA[l][r]);
+  const std::string nameB = TeamName(data, data.teamB[l][r]);
   labelA->SetText(nameA);
   labelB->SetText(nameB);
 
@@ -186,7 +214,7 @@ bool Form3::listbox_Runde_Select(WObject*, WEventData*) {
   if (!IsRoundIndex(chosen)) return false;
   currentRound = chosen;
   text_ergebnis_AnschBahn1->SetFocus();
-  ReloadRounds();
+  if (!ReloadRounds()) TellRoundsFileUnreadable(kShowsLastRead);
   SumResults(data);
   GoToRound(currentRound);
   FillTotalsGrid();
@@ -246,18 +274,28 @@ void Form3::KeepStoredDisqualifications() {
   LoadTeamsFile(buf, data.tournamentName);
   ReadTeams(stored, buf);
   buf.Clear();
-  for (int slot = 0; slot < data.Teams(); ++slot)
-    if (IsMarkedDisqualified(stored.clubName[static_cast<std::size_t>(slot)]) ||
-        IsMarkedDisqualified(data.clubName[static_cast<std::size_t>(slot)]))
-      Disqualify(data, slot + 1);
+  PerTeam<bool> out = DisqualifiedTeams(data);
+  const PerTeam<bool> storedOut = DisqualifiedTeams(stored);
+  for (std::size_t slot = 0; slot < out.size(); ++slot) out[slot] = out[slot] || storedOut[slot];
+  DisqualifyInRound(data, currentRound, out);
 }
 
 bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
+  // The abort cancelled rounds and took results from the teams that sit
+  // out; any round confirmed now could give them back.
+  if (abortEntered_) {
+    WMessageBox::Warn("Info Turnierabbruch",
+                      "Es wurde ein Turnierabbruch eingegeben, Sie können keine weiteren Ergebniseingaben machen");
+    return false;
+  }
   // Checked first, so that a refusal leaves even the memory as it was.
   if (!EntriesAreResults()) return false;
   // What the main window stored meanwhile (a disqualification, an abort)
   // stays: only the confirmed round is taken from the boxes.
-  ReloadRounds();
+  if (!ReloadRounds()) {
+    TellRoundsFileUnreadable(kNotStored);
+    return false;
+  }
   if (!ReadCurrentEntries()) return false;
   ScoreRound(data);
   KeepStoredDisqualifications();
@@ -289,7 +327,7 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
 void Form3::NextRound() {
   if (!IsValid()) return;
   currentRound = currentRound + 1;
-  ReloadRounds();
+  if (!ReloadRounds()) TellRoundsFileUnreadable(kShowsLastRead);
   SumResults(data);
   GoToRound(currentRound);
   FillTotalsGrid();

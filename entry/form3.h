@@ -24,8 +24,10 @@ class Form3 : public __Form3_Base {
   void Open();
   void FillRoundList();
   // Loads and reads the rounds file into the data; the stored results
-  // replace those in memory. A file that cannot be read whole leaves them.
-  void ReloadRounds();
+  // replace those in memory (a missing file: every round unplayed). A file
+  // that is there but cannot be read whole leaves them, and the answer is
+  // false: what is in memory must then not be written over it.
+  bool ReloadRounds();
   void GoToRound(int round);
   void ShowRound(int round);
   void ShowLane(WLabel* labelA, WLabel* labelB, WTextBox* boxA, WTextBox* boxB, int lane, int roundNumber);
@@ -42,6 +44,10 @@ class Form3 : public __Form3_Base {
   bool ReadEntries();
   void ReadLaneEntry(WTextBox* boxA, WTextBox* boxB, int lane, int round);
   void NextRound();
+
+  // The main window entered an abort while this form is open: no further
+  // round may be confirmed, as after an abort no results form opens.
+  void NoteAbort() { abortEntered_ = true; }
 
   void AskFinalOptions();
   void WriteFinalResultText();
@@ -91,10 +97,16 @@ class Form3 : public __Form3_Base {
   bool EntriesAreResults();
   void RaiseOutputControls();
   void HelpOn(WWindow* control, int contextId);
-  // Applies the disqualifications the stored teams file holds to the round
-  // just scored, so that a confirmation cannot undo one the main window
-  // stored while the form was open.
+  // Applies the disqualifications the stored teams file and the form's own
+  // names hold to the round just scored, and to no other, so that a
+  // confirmation cannot undo one the main window stored while the form was
+  // open, nor rewrite rounds another event changed.
   void KeepStoredDisqualifications();
+  // Says that the rounds file could not be read; what follows is the
+  // caller's second sentence.
+  void TellRoundsFileUnreadable(const std::string& consequence) const;
+
+  bool abortEntered_ = false;
 };
 
 }  // namespace pirol

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "entry/form3.h"
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
 #include "output/special_event_note.h"
@@ -146,6 +147,10 @@ void ApplyDisqualification(Form1& f) {
   MarkDisqualified(f.data, *e - 1);
   ReadRoundsFile(f);
   Disqualify(f.data, *e);
+  // The rounds an abort cancelled stay cancelled: clearing again after the
+  // disqualification stores what the two events give in the other order.
+  if (f.tournamentAborted == 1)
+    if (const std::optional<int> m = WholeNumber(f.abortRoundText)) ClearCancelledRounds(f.data, *m, ByesPerRound(f.data));
   // Both files are written even when the first fails: each is whole on its own.
   const bool roundsWritten = WriteRoundsFile(f);
   const bool teamsWritten = WriteTeamsFile(f);
@@ -176,6 +181,8 @@ void ApplyAbort(Form1& f) {
   if (written) {
     f.abortRoundText = f.textb_abbruch->GetText();
     f.tournamentAborted = 1;
+    // An open results form must not confirm a round over the cancellation.
+    if (f.form3) f.form3->NoteAbort();
     f.ShowMessage(22);
   }
   HideButtons(f);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "tournament/markers.h"
+
 namespace pirol {
 
 namespace {
@@ -15,24 +17,41 @@ void SetRound(TournamentData& d, int teamNumber, std::size_t r, int gamePoints) 
   d.minusPoints[t][r] = 0.0;
 }
 
+// The game on lane l of round r when one of its teams or both are out: an
+// out team gets nothing, its opponent 2 game points unless it is out too;
+// stock points count 0:0 for both. A game with no team out is left alone.
+void ScoreGameWithDisqualified(TournamentData& d, std::size_t l, std::size_t r, const PerTeam<bool>& out) {
+  const int a = d.teamA[l][r];
+  const int b = d.teamB[l][r];
+  const bool aOut = IsTeamNumber(d, a) && out[static_cast<std::size_t>(a - 1)];
+  const bool bOut = IsTeamNumber(d, b) && out[static_cast<std::size_t>(b - 1)];
+  if (!aOut && !bOut) return;
+  if (IsTeamNumber(d, a)) SetRound(d, a, r, aOut ? 0 : 2);
+  if (IsTeamNumber(d, b)) SetRound(d, b, r, bOut ? 0 : 2);
+}
+
 }  // namespace
+
+PerTeam<bool> DisqualifiedTeams(const TournamentData& d) {
+  PerTeam<bool> out{};
+  for (int t = 0; t < d.Teams(); ++t)
+    out[static_cast<std::size_t>(t)] = IsMarkedDisqualified(d.clubName[static_cast<std::size_t>(t)]);
+  return out;
+}
 
 void Disqualify(TournamentData& d, int e) {
   if (!IsTeamNumber(d, e)) return;
-  for (std::size_t r = 0; r < static_cast<std::size_t>(d.Rounds()); ++r) {
-    for (std::size_t l = 0; l < static_cast<std::size_t>(d.Lanes()); ++l) {
-      const int a = d.teamA[l][r];
-      const int b = d.teamB[l][r];
-      if (a == e) {
-        SetRound(d, e, r, 0);
-        if (IsTeamNumber(d, b)) SetRound(d, b, r, 2);
-      }
-      if (b == e) {
-        SetRound(d, e, r, 0);
-        if (IsTeamNumber(d, a)) SetRound(d, a, r, 2);
-      }
-    }
-  }
+  PerTeam<bool> out = DisqualifiedTeams(d);
+  out[static_cast<std::size_t>(e - 1)] = true;
+  for (std::size_t r = 0; r < static_cast<std::size_t>(d.Rounds()); ++r)
+    for (std::size_t l = 0; l < static_cast<std::size_t>(d.Lanes()); ++l)
+      if (d.teamA[l][r] == e || d.teamB[l][r] == e) ScoreGameWithDisqualified(d, l, r, out);
+}
+
+void DisqualifyInRound(TournamentData& d, int round, const PerTeam<bool>& disqualified) {
+  if (round < 0 || round >= d.Rounds()) return;
+  const auto r = static_cast<std::size_t>(round);
+  for (std::size_t l = 0; l < static_cast<std::size_t>(d.Lanes()); ++l) ScoreGameWithDisqualified(d, l, r, disqualified);
 }
 
 void ClearResultsFrom(TournamentData& d, int slot, int round) {

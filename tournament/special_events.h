@@ -7,9 +7,20 @@
 namespace pirol {
 
 // Every game of team number teamNumber, in every round played or to come,
-// counts 0:2 game points and 0:0 stock points for both sides. The lane
-// results stay. A number outside 1 to teamCount changes nothing.
+// counts 0:2 game points and 0:0 stock points for both sides; against a team
+// whose club name already carries the disqualified marker it counts 0:0, so
+// that the order of two disqualifications does not decide a game neither
+// played. The lane results stay. A number outside 1 to teamCount changes
+// nothing.
 void Disqualify(TournamentData& d, int teamNumber);
+
+// Team slots whose club names carry the disqualified marker.
+PerTeam<bool> DisqualifiedTeams(const TournamentData& d);
+
+// The same rule for the games of one round only, with the disqualified teams
+// given by slot: what a disqualification stores for that round, whatever
+// was entered for it. Other rounds are left alone.
+void DisqualifyInRound(TournamentData& d, int round, const PerTeam<bool>& disqualified);
 
 // Game points 0 and stock points 0 for slot in rounds round .. roundCount - 1
 // (0-based); a start before the first round starts at the first round.

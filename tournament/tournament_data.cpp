@@ -13,4 +13,13 @@ void ResetResults(TournamentData& d) {
   for (auto& row : d.minusPoints) row.fill(0.0);
 }
 
+void ClearScheduleAndLaneResults(TournamentData& d) {
+  for (auto& row : d.teamA) row.fill(0);
+  for (auto& row : d.teamB) row.fill(0);
+  for (auto& row : d.laneResultA) row.fill(0);
+  for (auto& row : d.laneResultB) row.fill(0);
+  for (auto& row : d.resultTextA) row.fill(std::string());
+  for (auto& row : d.resultTextB) row.fill(std::string());
+}
+
 }  // namespace pirol

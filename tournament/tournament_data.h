@@ -116,4 +116,9 @@ inline TournamentData MainWindowData() {
 // points per team and round; leaves header, mode, schedule, lane results and teams.
 void ResetResults(TournamentData& d);
 
+// Empties the schedule (teamA, teamB) and the lane results with their texts
+// of every lane and round, so that a tournament whose template or rounds
+// file covers fewer of them shows none of an earlier one's.
+void ClearScheduleAndLaneResults(TournamentData& d);
+
 }  // namespace pirol

@@ -847,3 +847,92 @@ TEST_F(SpecialEvents, AFailedWriteIsReportedAndNoSuccessIsShown) {
 
 }  // namespace
 }  // namespace pirol::testing
+
+namespace pirol::testing {
+namespace {
+
+// Teams 7 and 2 meet on lane 1 of round 1. Two disqualifications and an
+// abort after round 4, through the panels in any order, store the same: the
+// game of the two disqualified teams gives neither a game point, their other
+// games 0:2, and the cancelled rounds stay cancelled.
+TEST_F(SpecialEvents, TwoDisqualificationsAndAnAbortStoreTheSameInEveryOrder) {
+  const Tournament played = Played(7, 1, 0);
+  ASSERT_EQ(played.d.teamA[0][0], 7);
+  ASSERT_EQ(played.d.teamB[0][0], 2);
+  Tournament expected = played;
+  for (int r = 0; r < expected.Rounds(); ++r)
+    for (int l = 0; l < expected.Lanes(); ++l) {
+      const int a = expected.d.teamA[l][r], b = expected.d.teamB[l][r];
+      const bool aOut = a == 7 || a == 2, bOut = b == 7 || b == 2;
+      if (!aOut && !bOut) continue;
+      SetRound(expected, a, r, aOut ? 0 : 2);
+      SetRound(expected, b, r, bOut ? 0 : 2);
+    }
+  expected = Aborted(expected, 4, 1);
+  EXPECT_EQ(expected.d.gamePoints[6][0] + expected.d.gamePoints[1][0], 0);
+
+  enum Step { kSeven, kTwo, kAbortAfter4 };
+  const std::vector<std::vector<Step>> orders = {
+      {kSeven, kTwo, kAbortAfter4}, {kTwo, kSeven, kAbortAfter4}, {kAbortAfter4, kSeven, kTwo}, {kTwo, kAbortAfter4, kSeven}};
+  for (const std::vector<Step>& order : orders) {
+    SCOPED_TRACE(::testing::Message() << order[0] << order[1] << order[2]);
+    Prepare(played);
+    for (Step step : order) {
+      if (step == kAbortAfter4) {
+        MessageBox().Expect(kWarnCaption22, kWarnText22);
+        Menu(kAbort);
+        Retype(form->textb_abbruch, "4");
+      } else {
+        const std::string club = step == kSeven ? "FC Kreuth" : "EC Mühldorf";
+        MessageBox().Expect("Information Disqualifikation",
+                            "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: " + club + " d_q");
+        Menu(kDisqualification);
+        Retype(form->textb_disk, step == kSeven ? "7" : "2");
+      }
+      Click(form->cb_ok_Bes);
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+    }
+    EXPECT_EQ(RoundsFile(), RoundsLines(expected));
+  }
+}
+
+// The results form stays open while the main window enters an abort: its
+// "OK", on the last round played or on a cancelled one, is refused with the
+// abort's warning and stores nothing, so the cancellation stays.
+TEST_F(SpecialEvents, AnAbortWhileTheResultsFormIsOpenRefusesItsOk) {
+  Prepare(Played(7, 1, 0));
+  MessageBox().Expect("Information Disqualifikation",
+                      "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: SC Riessersee d_q");
+  Menu(kDisqualification);
+  Retype(form->textb_disk, "4");
+  Click(form->cb_ok_Bes);
+  Menu(kResults);
+  Form3* results = form->form3;
+  ASSERT_TRUE(results->IsValid());
+  auto* list = qobject_cast<QListWidget*>(results->listbox_Runde->Widget());
+  ASSERT_NE(list, nullptr);
+  list->setCurrentRow(3);
+  ASSERT_EQ(results->currentRound, 3);
+
+  MessageBox().Expect(kWarnCaption22, kWarnText22);
+  Menu(kAbort);
+  Retype(form->textb_abbruch, "4");
+  Click(form->cb_ok_Bes);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  const std::vector<std::string> aborted = RoundsFile(), teams = TeamsFile();
+
+  for (int round : {3, 5}) {
+    SCOPED_TRACE(round);
+    list->setCurrentRow(round);
+    MessageBox().Expect("Info Turnierabbruch",
+                        "Es wurde ein Turnierabbruch eingegeben, Sie können keine weiteren Ergebniseingaben machen");
+    Click(results->cb_ok_Ergebnisse);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_EQ(RoundsFile(), aborted);
+    EXPECT_EQ(TeamsFile(), teams);
+    EXPECT_TRUE(results->IsValid());
+  }
+}
+
+}  // namespace
+}  // namespace pirol::testing

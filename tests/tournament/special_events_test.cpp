@@ -70,6 +70,67 @@ TEST(Disqualify, NumberOutsideTheTeamsChangesNothing) {
   }
 }
 
+// Two disqualified teams meet in round 1 (lane 1: 2 v 5); in round 2 each
+// plays an undisqualified team. Marking and disqualifying them in either
+// order stores the same: their game 0:0 game points and 0:0 stock points,
+// every other game of theirs 0:2.
+TEST(Disqualify, TwoDisqualifiedTeamsGetNothingFromTheirGameInEitherOrder) {
+  auto tournament = [] {
+    TournamentData d = Played(6, 2, 3);
+    d.clubName = {"V1", "V2", "V3", "V4", "V5", "V6"};
+    d.teamA[0][0] = 2, d.teamB[0][0] = 5;
+    d.teamA[1][0] = 1, d.teamB[1][0] = 3;
+    d.teamA[0][1] = 5, d.teamB[0][1] = 1;
+    d.teamA[1][1] = 6, d.teamB[1][1] = 2;
+    return d;
+  };
+  for (const std::pair<int, int>& order : {std::pair{2, 5}, std::pair{5, 2}}) {
+    SCOPED_TRACE(order.first);
+    TournamentData d = tournament();
+    for (int e : {order.first, order.second}) {
+      d.clubName[static_cast<std::size_t>(e - 1)] += " d_q";
+      Disqualify(d, e);
+    }
+    EXPECT_TRUE(Cleared(d, 1, 0));
+    EXPECT_TRUE(Cleared(d, 4, 0));
+    EXPECT_TRUE(Cleared(d, 4, 1));
+    EXPECT_TRUE(Cleared(d, 1, 1));
+    EXPECT_EQ(d.gamePoints[0][1], 2);  // team 1 against 5
+    EXPECT_EQ(d.gamePoints[5][1], 2);  // team 6 against 2
+    EXPECT_EQ(d.gamePoints[0][0], 1);  // 1 v 3: no disqualified team
+    EXPECT_EQ(d.plusPoints[2][0], 10.0);
+  }
+}
+
+// One round only, with the disqualified teams given by slot; a table over
+// the pair of a lane: neither, the first shooter, the opponent, both out.
+TEST(DisqualifyInRound, ScoresTheRoundsGamesWithDisqualifiedTeamsAndNoOther) {
+  struct Case {
+    bool aOut, bOut;
+    int gpA, gpB;
+    bool changed;  // stock points of the game 0:0
+  };
+  for (const Case& c : {Case{false, false, 1, 1, false}, Case{true, false, 0, 2, true}, Case{false, true, 2, 0, true},
+                       Case{true, true, 0, 0, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.aOut << c.bOut);
+    TournamentData d = Played(4, 3, 2);
+    for (int r = 0; r < 3; ++r) d.teamA[0][r] = 1, d.teamB[0][r] = 2, d.teamA[1][r] = 3, d.teamB[1][r] = 4;
+    const TournamentData before = d;
+    PerTeam<bool> out{};
+    out[0] = c.aOut;
+    out[1] = c.bOut;
+    DisqualifyInRound(d, 1, out);
+    EXPECT_EQ(d.gamePoints[0][1], c.gpA);
+    EXPECT_EQ(d.gamePoints[1][1], c.gpB);
+    EXPECT_EQ(d.plusPoints[0][1] == 0.0 && d.minusPoints[1][1] == 0.0, c.changed);
+    for (int r : {0, 2}) {
+      EXPECT_EQ(d.gamePoints[0][r], before.gamePoints[0][r]);
+      EXPECT_EQ(d.plusPoints[1][r], before.plusPoints[1][r]);
+    }
+    EXPECT_EQ(d.gamePoints[2][1], 1);  // the other lane
+  }
+}
+
 TEST(ClearResultsFrom, ClearsFromTheRoundToTheEnd) {
   const struct {
     int slot, round;

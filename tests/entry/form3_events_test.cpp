@@ -1,0 +1,275 @@
+// The results form and what the main window's special events stored: a
+// confirmed round changes that round only and stores for it what a
+// disqualification stores; a rounds file that is there but cannot be read
+// keeps the rounds in memory and is not written over; one form object
+// opened on two tournaments in a row shows nothing of the first.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "form3_test_support.h"
+#include "tournament/markers.h"
+#include "tournament/mode_table.h"
+#include "tournament/schedule.h"
+#include "tournament/special_events.h"
+#include "ui/core/text.h"
+
+namespace pirol::testing {
+namespace {
+
+using Answer = MessageAnswer;
+
+constexpr const char kName[] = "Winter";
+constexpr int kBlock = 27;  // 7 teams on 3 lanes
+
+// Round 2 of the 7-team template: 1-3, 4-7, 6-5 on lanes 1 to 3, team 2 sits out.
+constexpr int kRound = 1;
+
+enum class Marker { kNone, kNotAppeared, kDisqualified };
+enum class Entry { kFilledIn, kTyped };
+// What the stored rounds file has been through: only played, then the main
+// window's disqualification of each marked team, then also an abort after round 4.
+enum class Stored { kPlayed, kDisqualified, kAborted };
+
+const char* Suffix(Marker m) { return m == Marker::kNone ? "" : m == Marker::kNotAppeared ? " n_a" : " d_q"; }
+
+// Seven teams with every game of every round played; round 2 lane 1 ends 6:8.
+TournamentData PlayedSeven(const std::vector<std::string>& clubs) {
+  TournamentData d;
+  d.teamCount = 7;
+  d.byeChoice = 1;
+  LineBuffer buf;
+  EXPECT_TRUE(LoadModeTemplate(buf, SelectModeTemplate(d)));
+  ReadModeTemplate(d, buf);
+  EXPECT_EQ(d.teamA[0][kRound], 1);
+  EXPECT_EQ(d.teamB[0][kRound], 3);
+  for (std::size_t s = 0; s < clubs.size(); ++s) d.clubName[s] = clubs[s];
+  for (int r = 0; r < d.roundCount; ++r)
+    for (int l = 0; l < d.laneCount; ++l) {
+      const int a = d.teamA[l][r], b = d.teamB[l][r];
+      const int ra = (r == kRound && l == 0) ? 6 : 2 + (a * 5 + r * 3 + l) % 11;
+      const int rb = (r == kRound && l == 0) ? 8 : 2 + (b * 7 + r) % 11;
+      d.laneResultA[l][r] = ra;
+      d.laneResultB[l][r] = rb;
+      const int gpA = ra > rb ? 2 : (ra == rb ? 1 : 0);
+      d.gamePoints[a - 1][r] = gpA;
+      d.gamePoints[b - 1][r] = 2 - gpA;
+      d.plusPoints[a - 1][r] = d.minusPoints[b - 1][r] = ra;
+      d.plusPoints[b - 1][r] = d.minusPoints[a - 1][r] = rb;
+    }
+  return d;
+}
+
+std::vector<std::string> Block(const std::vector<std::string>& lines, int round) {
+  if (lines.size() < static_cast<std::size_t>((round + 1) * kBlock)) return {};
+  return {lines.begin() + round * kBlock, lines.begin() + (round + 1) * kBlock};
+}
+
+class Form3Events : public Form3Test {
+ protected:
+  void Store(const TournamentData& d, const std::vector<std::string>& clubs) {
+    WriteScratch(kName, 7);
+    WriteTeams(kName, clubs);
+    LineBuffer buf;
+    WriteRoundsText(d, buf);
+    ASSERT_TRUE(buf.SaveToFile(RoundsFilePath(kName)));
+  }
+  void ConfirmAndSayNo() {
+    MessageBox()
+        .Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", Answer::No)
+        .Expect("Nächste Runde", "Wollen Sie die nächste Runde eingeben", Answer::No);
+    Click(form->cb_ok_Ergebnisse);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+  }
+};
+
+struct MarkerCase {
+  Marker a, b;  // teams 1 and 3, who meet on lane 1 of round 2
+  Entry entry;
+  Stored stored;
+};
+
+std::ostream& operator<<(std::ostream& os, const MarkerCase& c) {
+  return os << "markers '" << Suffix(c.a) << "' '" << Suffix(c.b) << "' "
+            << (c.entry == Entry::kTyped ? "typed" : "filled in") << " stored "
+            << (c.stored == Stored::kPlayed ? "played" : c.stored == Stored::kDisqualified ? "disqualified" : "aborted");
+}
+
+class Form3MarkerTable : public Form3Events, public ::testing::WithParamInterface<MarkerCase> {};
+
+// Lane 1 of round 2 as the boxes show it, by the walkover fill-in, for the
+// stored 6:8.
+std::pair<std::string, std::string> FilledIn(Marker a, Marker b) {
+  const bool aMarked = a != Marker::kNone, bMarked = b != Marker::kNone;
+  if (aMarked && bMarked) return {"100", "100"};
+  if (aMarked) return {"0", "100"};
+  if (bMarked) return {"100", "0"};
+  return {" 6", " 8"};
+}
+
+TEST_P(Form3MarkerTable, ConfirmingChangesOnlyTheConfirmedRoundAsADisqualificationWould) {
+  const MarkerCase c = GetParam();
+  std::vector<std::string> clubs = Clubs(7);
+  clubs[0] += Suffix(c.a);
+  clubs[2] += Suffix(c.b);
+  TournamentData d = PlayedSeven(clubs);
+  if (c.stored != Stored::kPlayed) {
+    // The main window marks first, then disqualifies.
+    for (int team : {1, 3})
+      if (IsMarkedDisqualified(d.clubName[static_cast<std::size_t>(team - 1)])) Disqualify(d, team);
+  }
+  if (c.stored == Stored::kAborted) ClearCancelledRounds(d, 4, 1);
+  Store(d, clubs);
+  const std::vector<std::string> before = RoundsLines(kName);
+  ASSERT_EQ(before.size(), 7u * kBlock);
+
+  Open();
+  ChooseRound(kRound);
+  const std::pair<std::string, std::string> shown = FilledIn(c.a, c.b);
+  ASSERT_EQ(BoxA(1)->GetText(), shown.first);
+  ASSERT_EQ(BoxB(1)->GetText(), shown.second);
+  std::pair<std::string, std::string> entered = shown;
+  if (c.entry == Entry::kTyped) {
+    entered = {"9", "4"};
+    Type(BoxA(1), entered.first);
+    Type(BoxB(1), entered.second);
+  }
+  ConfirmAndSayNo();
+  const std::vector<std::string> after = RoundsLines(kName);
+  ASSERT_EQ(after.size(), before.size());
+  for (int r = 0; r < 7; ++r) {
+    if (r == kRound) continue;
+    EXPECT_EQ(Block(after, r), Block(before, r)) << "round " << r + 1;
+  }
+
+  // The confirmed round: the lanes as entered; a game with a disqualified
+  // team 0:0 stock points, 0 game points for each disqualified team and 2
+  // for an opponent that is not; every other game by its stock points.
+  std::vector<std::string> want = Block(before, kRound);
+  const int ra = TextToInt(entered.first), rb = TextToInt(entered.second);
+  want[0] = Format("%2d", ra);
+  want[1] = Format("%2d", rb);
+  const bool aOut = c.a == Marker::kDisqualified, bOut = c.b == Marker::kDisqualified;
+  int gpA = ra > rb ? 2 : ra == rb ? 1 : 0, gpB = 2 - gpA;
+  int plusA = ra, plusB = rb;
+  if (ra == 100 || rb == 100) plusA = plusB = 0;
+  if (aOut || bOut) {
+    gpA = aOut ? 0 : 2;
+    gpB = bOut ? 0 : 2;
+    plusA = plusB = 0;
+  }
+  const auto team = [&](int t, int gp, int plus, int minus) {
+    want[static_cast<std::size_t>(6 + 3 * (t - 1))] = Format("%2d", gp);
+    want[static_cast<std::size_t>(7 + 3 * (t - 1))] = Format("%2d", plus);
+    want[static_cast<std::size_t>(8 + 3 * (t - 1))] = Format("%2d", minus);
+  };
+  team(1, gpA, plusA, plusB);
+  team(3, gpB, plusB, plusA);
+  EXPECT_EQ(Block(after, kRound), want);
+}
+
+std::vector<MarkerCase> AllMarkerCases() {
+  std::vector<MarkerCase> cases;
+  for (Stored s : {Stored::kPlayed, Stored::kDisqualified, Stored::kAborted})
+    for (Entry e : {Entry::kFilledIn, Entry::kTyped})
+      for (Marker a : {Marker::kNone, Marker::kNotAppeared, Marker::kDisqualified})
+        for (Marker b : {Marker::kNone, Marker::kNotAppeared, Marker::kDisqualified}) cases.push_back({a, b, e, s});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(PairsOfMarkers, Form3MarkerTable, ::testing::ValuesIn(AllMarkerCases()));
+
+// The rounds file made a folder, as a file that is there and cannot be read
+// even by the superuser: what the form holds stays, it says so, and "OK"
+// writes nothing.
+TEST_F(Form3Events, ARoundsFileThatCannotBeReadKeepsTheRoundsInMemoryAndIsNotWrittenOver) {
+  const std::vector<std::string> clubs = Clubs(7);
+  const TournamentData d = PlayedSeven(clubs);
+  Store(d, clubs);
+  Open();
+  ChooseRound(2);
+  ASSERT_EQ(form->gpTotal, 3 * 3 * 2);  // three rounds of three games
+
+  const std::filesystem::path file = drive_ / "Pirol_07/Turniere/Runden" / ("Runden_" + std::string(kName) + ".rtf");
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  // Leaves no doubt that the file is there and unreadable for this process.
+  ASSERT_TRUE(std::filesystem::is_directory(file));
+  const std::string path = RoundsFilePath(kName);
+  const std::string unreadable = "Die Datei " + path + " konnte nicht gelesen werden.\n";
+
+  MessageBox().Expect("Ergebnisse", unreadable + "Angezeigt werden die Ergebnisse, wie sie zuletzt gelesen wurden.");
+  ChooseRound(1);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(BoxA(2)->GetText(), Format("%2d", d.laneResultA[1][1]));
+  for (int t = 0; t < 7; ++t) {
+    const int want = d.gamePoints[t][0] + d.gamePoints[t][1];
+    EXPECT_EQ(form->data.gpSum[t], want) << t;
+  }
+
+  Type(BoxA(1), "3");
+  MessageBox().Expect("Ergebnisse",
+                      unreadable + "Die Runde wurde nicht gespeichert, damit die Datei nicht überschrieben wird.");
+  Click(form->cb_ok_Ergebnisse);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_TRUE(failedWrites.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_TRUE(form->IsValid());
+  // Nothing of the refused round reached the memory either.
+  EXPECT_EQ(form->data.laneResultA[0][1], d.laneResultA[0][1]);
+}
+
+// One form object, first on a 4-team tournament with round 1 confirmed,
+// then on a 6-team one whose bye question was never answered (no template).
+TEST_F(Form3Events, ATournamentWithoutTemplateShowsNothingOfTheOneBefore) {
+  WriteScratch("Vier", 4);
+  WriteTeams("Vier", Clubs(4));
+  Open();
+  Type(BoxA(1), "7");
+  Type(BoxB(1), "3");
+  Type(BoxA(2), "5");
+  Type(BoxB(2), "5");
+  ConfirmAndSayNo();
+  QApplication::processEvents();
+  ASSERT_FALSE(form->IsValid());
+
+  WriteScratch("Sechs", 6, 0, 0, 1);
+  {
+    // "zwischen" of the second tournament carries the lane count the main
+    // window keeps from the first one.
+    LineBuffer buf;
+    ASSERT_TRUE(buf.LoadFromFile(kScratchHeaderPath));
+    std::vector<std::string> lines = SplitLines(buf.Text());
+    lines[1] = " 2";
+    buf.SetText(Joined(lines));
+    ASSERT_TRUE(buf.SaveToFile(kScratchHeaderPath));
+  }
+  WriteTeams("Sechs", {"Neu 1", "Neu 2", "Neu 3", "Neu 4", "Neu 5", "Neu 6"});
+  Open();
+  EXPECT_EQ(form->data.roundCount, 0);
+  auto* list = qobject_cast<QListWidget*>(form->listbox_Runde->Widget());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 0);
+  for (int lane = 1; lane <= 2; ++lane) EXPECT_EQ(Lane(lane), (std::vector<std::string>{"", "", "", ""})) << lane;
+  EXPECT_EQ(form->label_Aussetzer1->GetText(), "");
+
+  // "OK" and the final result: a winners list of the new teams without points.
+  MessageBox()
+      .Expect("Endergebnis", "Wollen Sie das Endergebnis ausgeben", Answer::Yes)
+      .Expect("Mannschaftsmitglieder", "Wollen Sie die Namen der Mannschaftsmitglieder ausdrucken?", Answer::No)
+      .Expect("Aufsteiger", "Trennlinie 'Aufsteiger' drucken?", Answer::No)
+      .Expect("Absteiger", "Trennlinie 'Absteiger' drucken?", Answer::No);
+  Click(form->cb_ok_Ergebnisse);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  for (int row = 0; row < 6; ++row) {
+    EXPECT_EQ(form->data.sortGp[static_cast<std::size_t>(row)], 0) << row;
+    EXPECT_EQ(form->data.sortPlus[static_cast<std::size_t>(row)], 0.0) << row;
+    EXPECT_EQ(form->data.sortName[static_cast<std::size_t>(row)].rfind("Neu ", 0), 0u) << row;
+  }
+}
+
+}  // namespace
+}  // namespace pirol::testing
