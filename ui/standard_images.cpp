@@ -1,8 +1,11 @@
-// The standard toolbar set. The scissors are drawn here: desktops without
-// an icon theme have none, and Qt's nearest standard image is a trash can,
-// which on a "Beenden" button reads as "delete".
+// The standard toolbar set. The pictures that the toolbars show are drawn
+// here, so that they look the same on every desktop and each looks like its
+// command: desktops without an icon theme have none of them, and Qt's
+// nearest standard images are a trash can for cut, a file link for copy and
+// a green tick for paste.
 #include "ui/standard_images.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -71,22 +74,195 @@ QImage DrawScissors(int size) {
   return img;
 }
 
+// A painter on a transparent size x size image that draws in a 24 x 24 grid.
+class Canvas {
+ public:
+  explicit Canvas(int size) : img_(size, size, QImage::Format_ARGB32_Premultiplied) {
+    img_.fill(Qt::transparent);
+    p_.begin(&img_);
+    p_.setRenderHint(QPainter::Antialiasing);
+    p_.scale(size / 24.0, size / 24.0);
+  }
+  QPainter& P() { return p_; }
+  QImage Done() {
+    p_.end();
+    return img_;
+  }
+
+ private:
+  QImage img_;
+  QPainter p_;
+};
+
+// A sheet of paper with its top right corner folded over and, when lines is
+// set, a few lines of text.
+void Sheet(QPainter& p, const QRectF& r, bool lines) {
+  const double fold = std::min(r.width(), r.height()) * 0.32;
+  QPainterPath outline;
+  outline.moveTo(r.topLeft());
+  outline.lineTo(r.right() - fold, r.top());
+  outline.lineTo(r.right(), r.top() + fold);
+  outline.lineTo(r.bottomRight());
+  outline.lineTo(r.bottomLeft());
+  outline.closeSubpath();
+  QLinearGradient paper(r.topLeft(), r.bottomRight());
+  paper.setColorAt(0, Qt::white);
+  paper.setColorAt(1, QColor(222, 226, 232));
+  p.setBrush(paper);
+  p.setPen(QPen(QColor(95, 100, 110), 0.9));
+  p.drawPath(outline);
+  QPainterPath corner;
+  corner.moveTo(r.right() - fold, r.top());
+  corner.lineTo(r.right() - fold, r.top() + fold);
+  corner.lineTo(r.right(), r.top() + fold);
+  corner.closeSubpath();
+  p.setBrush(QColor(200, 205, 214));
+  p.drawPath(corner);
+  if (!lines) return;
+  p.setPen(QPen(QColor(110, 130, 170), 1.0));
+  for (double y = r.top() + fold + 2.2; y < r.bottom() - 1.5; y += 2.6)
+    p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+}
+
+constexpr double kPi = 3.14159265358979323846;
+
+QImage DrawNewFile(int size) {
+  Canvas c(size);
+  QPainter& p = c.P();
+  Sheet(p, QRectF(4.5, 2.5, 14, 19), false);
+  // A bright star on the new page.
+  QPainterPath star;
+  const QPointF centre(17, 7);
+  for (int i = 0; i < 16; ++i) {
+    const double angle = i * kPi / 8 - kPi / 2;
+    const double radius = i % 2 ? 2.2 : (i % 4 ? 4.2 : 6.0);
+    const QPointF pt = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+    if (i == 0) star.moveTo(pt);
+    else star.lineTo(pt);
+  }
+  star.closeSubpath();
+  p.setBrush(QColor(255, 214, 40));
+  p.setPen(QPen(QColor(205, 130, 0), 0.8));
+  p.drawPath(star);
+  return c.Done();
+}
+
+QImage DrawOpenFolder(int size) {
+  Canvas c(size);
+  QPainter& p = c.P();
+  const QPen edge(QColor(150, 95, 10), 0.9);
+  // The back of the folder with its tab.
+  QPainterPath back;
+  back.moveTo(1.5, 5);
+  back.lineTo(8, 5);
+  back.lineTo(10, 7);
+  back.lineTo(19.5, 7);
+  back.lineTo(19.5, 20.5);
+  back.lineTo(1.5, 20.5);
+  back.closeSubpath();
+  p.setPen(edge);
+  p.setBrush(QColor(222, 168, 60));
+  p.drawPath(back);
+  // A sheet inside.
+  Sheet(p, QRectF(5, 3.5, 11, 12), false);
+  // The front, opened towards the viewer.
+  QPainterPath front;
+  front.moveTo(5, 11);
+  front.lineTo(23, 11);
+  front.lineTo(19.5, 20.5);
+  front.lineTo(1.5, 20.5);
+  front.closeSubpath();
+  QLinearGradient flap(0, 11, 0, 21);
+  flap.setColorAt(0, QColor(255, 222, 120));
+  flap.setColorAt(1, QColor(240, 180, 55));
+  p.setBrush(flap);
+  p.drawPath(front);
+  return c.Done();
+}
+
+QImage DrawDisk(int size) {
+  Canvas c(size);
+  QPainter& p = c.P();
+  // The case, its top right corner cut off.
+  QPainterPath body;
+  body.moveTo(2.5, 2.5);
+  body.lineTo(19, 2.5);
+  body.lineTo(21.5, 5);
+  body.lineTo(21.5, 21.5);
+  body.lineTo(2.5, 21.5);
+  body.closeSubpath();
+  QLinearGradient blue(0, 2, 24, 22);
+  blue.setColorAt(0, QColor(70, 120, 200));
+  blue.setColorAt(1, QColor(25, 60, 135));
+  p.setBrush(blue);
+  p.setPen(QPen(QColor(15, 35, 85), 0.9));
+  p.drawPath(body);
+  // The metal shutter with its window.
+  p.setBrush(QColor(205, 210, 218));
+  p.setPen(QPen(QColor(90, 95, 105), 0.7));
+  p.drawRect(QRectF(7, 2.5, 10, 6.5));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(40, 50, 70));
+  p.drawRect(QRectF(13.2, 3.6, 2.4, 4.3));
+  // The label.
+  p.setBrush(Qt::white);
+  p.setPen(QPen(QColor(120, 125, 135), 0.6));
+  p.drawRect(QRectF(5.5, 12, 13, 9.5));
+  p.setPen(QPen(QColor(200, 60, 50), 0.9));
+  p.drawLine(QPointF(7, 14.2), QPointF(17, 14.2));
+  p.setPen(QPen(QColor(140, 145, 155), 0.8));
+  p.drawLine(QPointF(7, 16.8), QPointF(17, 16.8));
+  p.drawLine(QPointF(7, 19.2), QPointF(17, 19.2));
+  return c.Done();
+}
+
+QImage DrawCopy(int size) {
+  Canvas c(size);
+  QPainter& p = c.P();
+  // The original behind, its copy in front.
+  Sheet(p, QRectF(2.5, 1.5, 12, 15), true);
+  Sheet(p, QRectF(9.5, 7.5, 12, 15), true);
+  return c.Done();
+}
+
+QImage DrawPaste(int size) {
+  Canvas c(size);
+  QPainter& p = c.P();
+  // The clipboard's board.
+  p.setBrush(QColor(176, 118, 58));
+  p.setPen(QPen(QColor(100, 60, 20), 0.9));
+  p.drawRoundedRect(QRectF(2.5, 3.5, 15, 18.5), 1.5, 1.5);
+  // Its clip.
+  p.setBrush(QColor(200, 204, 212));
+  p.setPen(QPen(QColor(80, 84, 92), 0.8));
+  p.drawRoundedRect(QRectF(6, 1.5, 8, 4.5), 1.2, 1.2);
+  // The sheet taken off it and laid down in front.
+  Sheet(p, QRectF(10.5, 8.5, 11, 14), true);
+  return c.Done();
+}
+
 struct StandardImageName {
   const char* name;
   const char* theme;
   QStyle::StandardPixmap fallback;
 };
 
-// A theme icon where the desktop has one, else Qt's own standard image.
+struct DrawnImage {
+  const char* name;
+  QImage (*draw)(int size);
+};
+
+constexpr DrawnImage kDrawn[] = {
+    {"new", DrawNewFile}, {"open", DrawOpenFolder}, {"save", DrawDisk},
+    {"cut", DrawScissors}, {"copy", DrawCopy},      {"paste", DrawPaste},
+};
+
+// The rest: a theme icon where the desktop has one, else Qt's own standard
+// image.
 constexpr StandardImageName kImages[] = {
-    {"copy", "edit-copy", QStyle::SP_FileLinkIcon},
-    {"paste", "edit-paste", QStyle::SP_DialogApplyButton},
     {"undo", "edit-undo", QStyle::SP_ArrowBack},
     {"redo", "edit-redo", QStyle::SP_ArrowForward},
     {"delete", "edit-delete", QStyle::SP_TrashIcon},
-    {"new", "document-new", QStyle::SP_FileIcon},
-    {"open", "document-open", QStyle::SP_DialogOpenButton},
-    {"save", "document-save", QStyle::SP_DialogSaveButton},
     {"print", "document-print", QStyle::SP_ComputerIcon},
     {"help", "help-contents", QStyle::SP_DialogHelpButton},
 };
@@ -96,10 +272,11 @@ constexpr StandardImageName kImages[] = {
 QImage ScissorsImage(int size) { return DrawScissors(size); }
 
 QIcon StandardToolbarIcon(const std::string& name) {
-  // The scissors look the same on every desktop.
-  if (name == "cut") {
+  for (const DrawnImage& d : kDrawn) {
+    if (name != d.name) continue;
+    // Drawn at each size, so that none is a blurred scaling of another.
     QIcon icon;
-    for (int size : {16, 24, 32, 48}) icon.addPixmap(QPixmap::fromImage(DrawScissors(size)));
+    for (int size : {16, 24, 32, 48}) icon.addPixmap(QPixmap::fromImage(d.draw(size)));
     return icon;
   }
   for (const StandardImageName& i : kImages) {

@@ -1,6 +1,7 @@
 #include "ui/toolbar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QToolBar>
 #include <QToolButton>
@@ -22,38 +23,89 @@ Qt::ToolBarArea Area(ToolbarDock side) {
   return Qt::TopToolBarArea;
 }
 
+// Keeps a toolbar that lies in a client area across the area's top edge,
+// as wide as the area and as high as its buttons need.
+class TopEdgeKeeper : public QObject {
+ public:
+  TopEdgeKeeper(QToolBar* bar, QWidget* area) : QObject(bar), bar_(bar), area_(area) {
+    area->installEventFilter(this);
+    bar->installEventFilter(this);
+    Fit();
+  }
+  ~TopEdgeKeeper() override {
+    if (area_) area_->removeEventFilter(this);
+    if (bar_) bar_->removeEventFilter(this);
+  }
+  void Fit() {
+    if (bar_ && area_) bar_->setGeometry(0, 0, area_->width(), bar_->sizeHint().height());
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool resized = watched == area_ && event->type() == QEvent::Resize;
+    const bool relaid = watched == bar_ && event->type() == QEvent::LayoutRequest;
+    if (resized || relaid) Fit();
+    return false;
+  }
+
+ private:
+  QPointer<QToolBar> bar_;
+  QPointer<QWidget> area_;
+};
+
 }  // namespace
 
-WToolbar::~WToolbar() = default;
+WToolbar::~WToolbar() { delete edgeKeeper_.data(); }
 
 QToolBar* WToolbar::Bar() const { return qobject_cast<QToolBar*>(Widget()); }
 
 bool WToolbar::Create(WForm* form) {
-  if (IsValid() || !form || !form->MainWindow()) return false;
-  QMainWindow* mw = form->MainWindow();
-  auto* bar = new QToolBar(mw);
+  if (IsValid() || !form || !form->MainWindow() || !form->ClientArea()) return false;
+  mainWindow_ = form->MainWindow();
+  clientArea_ = form->ClientArea();
+  auto* bar = new QToolBar(clientArea_);
   bar->setIconSize(QSize(24, 24));
   bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   bar->setMovable(false);
   bar->setFloatable(false);
-  mw->addToolBar(Qt::TopToolBarArea, bar);
   Attach(bar, form, 0);
-  bar->show();
+  LayInClientArea();
   return true;
 }
 
+void WToolbar::LayInClientArea() {
+  QToolBar* b = Bar();
+  if (!b || !clientArea_) return;
+  if (mainWindow_ && mainWindow_->toolBarArea(b) != Qt::NoToolBarArea) mainWindow_->removeToolBar(b);
+  if (b->parentWidget() != clientArea_) b->setParent(clientArea_);
+  b->setOrientation(Qt::Horizontal);
+  if (!edgeKeeper_) edgeKeeper_ = new TopEdgeKeeper(b, clientArea_);
+  // Over the controls of the area, as a child window made after them.
+  b->raise();
+  b->show();
+}
+
+void WToolbar::Undock() {
+  delete edgeKeeper_.data();
+}
+
 void WToolbar::SetDockable(bool on) {
-  if (QToolBar* b = Bar()) {
-    b->setMovable(on);
-    b->setFloatable(on);
+  QToolBar* b = Bar();
+  if (!b) return;
+  b->setMovable(on);
+  b->setFloatable(on);
+  if (!on) {
+    LayInClientArea();
+  } else if (mainWindow_ && mainWindow_->toolBarArea(b) == Qt::NoToolBarArea) {
+    Undock();
+    mainWindow_->addToolBar(Qt::TopToolBarArea, b);
+    b->show();
   }
 }
 
 void WToolbar::Dock(ToolbarDock side) {
   QToolBar* b = Bar();
-  auto* mw = b ? qobject_cast<QMainWindow*>(b->parentWidget()) : nullptr;
-  if (!mw) return;
-  mw->addToolBar(Area(side), b);
+  if (!b || !mainWindow_) return;
+  Undock();
+  mainWindow_->addToolBar(Area(side), b);
   b->show();
 }
 

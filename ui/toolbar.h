@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
 #include "ui/core/events.h"
 #include "ui/core/resource_types.h"
 #include "ui/window.h"
 
+class QMainWindow;
 class QToolBar;
 
 namespace pirol {
@@ -19,10 +22,14 @@ enum class ToolbarDock { Left, Top, Right, Bottom };
 class WToolbar : public WWindow {
  public:
   ~WToolbar() override;
-  // Makes the toolbar window as a visible child of form, along its top edge.
+  // Makes the toolbar window as a visible child of form, along the top edge
+  // of its client area: it lies over the area's top band, and the area still
+  // starts under the menu bar.
   bool Create(WForm* form);
-  // Lets the user move it to another edge or float it.
+  // Lets the user move it to another edge or float it. A dockable toolbar
+  // stands beside the client area, which then starts next to it.
   void SetDockable(bool on);
+  // Docks it at an edge of the form, beside the client area.
   void Dock(ToolbarDock side);
   // The caption of its frame when it floats.
   void SetFloatingCaption(const std::string& text);
@@ -46,7 +53,15 @@ class WToolbar : public WWindow {
     int commandId;
     std::string tooltip;
   };
+  // Back into the client area, along its top edge.
+  void LayInClientArea();
+  void Undock();
+
   std::vector<Button> buttons_;
+  QPointer<QMainWindow> mainWindow_;
+  QPointer<QWidget> clientArea_;
+  // Keeps the toolbar as wide as the client area while it lies in it.
+  QPointer<QObject> edgeKeeper_;
 };
 
 class WToolbarData : public WObject {

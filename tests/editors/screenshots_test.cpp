@@ -1,11 +1,15 @@
 // Pictures of both editors with a document open, drawn as the window draws
 // itself. The red words of the template must show in red. With
 // PIROL_SCREENSHOTS=<folder> the pictures are written there as
-// mode-editor.png and template-editor.png.
+// mode-editor.png and template-editor.png. With PIROL_SHOT_HOLD=<file> the
+// template editor stays on the screen until that file exists, so that a
+// picture can be taken from outside (tools/screenshot-template-editor.sh).
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPixmap>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "editors/form2.h"
 #include "editors/form5.h"
@@ -21,6 +25,14 @@ class EditorPictures : public EditorTest {
     if (dir && *dir) {
       ASSERT_TRUE(image.save(QString::fromUtf8(dir) + "/" + name));
     }
+  }
+  static void HoldForPicture(QWidget* window) {
+    const char* flag = std::getenv("PIROL_SHOT_HOLD");
+    if (!flag || !*flag) return;
+    window->raise();
+    window->activateWindow();
+    const QDeadlineTimer deadline(60000);
+    while (!std::filesystem::exists(flag) && !deadline.hasExpired()) QTest::qWait(100);
   }
   static int Reddish(const QImage& image) {
     int n = 0;
@@ -76,6 +88,7 @@ TEST_F(EditorPictures, TemplateEditorWithAFormattedDocument) {
   EXPECT_GT(image.width(), 820);
   EXPECT_GT(Reddish(image), 20);
   Keep(image, "template-editor.png");
+  HoldForPicture(f.Widget());
 }
 
 }  // namespace
