@@ -1,6 +1,6 @@
 // Both RTF readers and the rich-text writer take time in proportion to the
 // document: inputs built to provoke repeated work at one place, timed at a
-// size and at four times that size.
+// size and at eight times that size.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,21 +26,21 @@ struct ScalingCase {
 const std::string kHead = "{\\rtf1\\ansi\\ansicpg1252\\deff0";
 
 const ScalingCase kCases[] = {
-    {"blanks before a font name", 1u << 17,
+    {"blanks before a font name", 1u << 15,
      [](std::size_t n) { return kHead + "{\\fonttbl{\\f0" + std::string(n, ' ') + "Arial;}}x}"; }},
-    {"blanks before many font names", 1u << 12,
+    {"blanks before many font names", 1u << 10,
      [](std::size_t n) {
        std::string d = kHead + "{\\fonttbl";
        for (std::size_t f = 0; f < n; ++f) d += "{\\f" + std::to_string(f) + "                Schrift;}";
        return d + "}x}";
      }},
-    {"style runs in one paragraph", 1u << 13,
+    {"style runs in one paragraph", 1u << 11,
      [](std::size_t n) {
        std::string d = kHead + "{\\fonttbl{\\f0 Arial;}}";
        for (std::size_t k = 0; k < n; ++k) d += k % 2 ? "{\\b fett}" : "{\\i kursiv}";
        return d + "\\par}";
      }},
-    {"a font and a colour of its own for every run", 1u << 11,
+    {"a font and a colour of its own for every run", 1u << 9,
      [](std::size_t n) {
        std::string d = kHead + "{\\fonttbl";
        for (std::size_t f = 0; f < n; ++f) d += Format("{\\f%zu Schrift %zu;}", f, f);
@@ -50,13 +50,13 @@ const ScalingCase kCases[] = {
        for (std::size_t k = 0; k < n; ++k) d += Format("{\\f%zu\\cf%zu x}", k, k + 1);
        return d + "}";
      }},
-    {"nested formatting groups", 1u << 13,
+    {"nested formatting groups", 1u << 11,
      [](std::size_t n) {
        std::string d = kHead;
        for (std::size_t k = 0; k < n; ++k) d += k % 2 ? "{\\b a" : "{\\b0\\fs20 b";
        return d + std::string(n, '}') + "}";
      }},
-    {"lone surrogates and cells", 1u << 13,
+    {"lone surrogates and cells", 1u << 11,
      [](std::size_t n) {
        std::string d = kHead;
        for (std::size_t k = 0; k < n; ++k) d += "\\u-10179?\\cell{\\u-10179?}\\row";

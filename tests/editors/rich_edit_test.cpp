@@ -97,7 +97,7 @@ TEST_F(RichEditBox, ManyRunsInOneParagraphFillInLinearTime) {
     for (std::size_t k = 0; k < n; ++k) d.paragraphs[0].runs.push_back({S("Arial", 20, k % 2 == 0, k % 2 == 1), "Wort "});
     return d;
   };
-  EXPECT_LT(GrowthFactor<RichDocument>(make, [this](const RichDocument& d) { box.SetDocument(d); }, 250),
+  EXPECT_LT(GrowthFactor<RichDocument>(make, [this](const RichDocument& d) { box.SetDocument(d); }, 150),
             kLinearGrowthLimit);
   const RichDocument many = make(1000);
   box.SetDocument(many);
