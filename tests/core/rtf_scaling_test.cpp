@@ -40,7 +40,7 @@ const ScalingCase kCases[] = {
        for (std::size_t k = 0; k < n; ++k) d += k % 2 ? "{\\b fett}" : "{\\i kursiv}";
        return d + "\\par}";
      }},
-    {"a font and a colour of its own for every run", 1u << 9,
+    {"a font and a colour of its own for every run", 1u << 11,
      [](std::size_t n) {
        std::string d = kHead + "{\\fonttbl";
        for (std::size_t f = 0; f < n; ++f) d += Format("{\\f%zu Schrift %zu;}", f, f);
