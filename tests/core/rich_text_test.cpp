@@ -134,7 +134,7 @@ TEST(RichText, WhatTheReaderCannotFollowStillGivesAllItsText) {
     bool complete;
   };
   const Case cases[] = {
-      // Another code page: the formatting reader knows only 1252, the text reader all.
+      // Another code page than 1252.
       {"code page 1251", "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}\\b \\'cf\\'f0\\'e8\\par}", "При", true},
       {"cut short", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\b fett\\b0 Zeile\\par zwei", "fettZeile\nzwei", false},
       {"unknown destinations", "{\\rtf1{\\*\\unbekannt x}{\\info{\\title T}}Text{\\pict 0123}\\par}", "Text", true},

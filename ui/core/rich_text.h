@@ -1,7 +1,7 @@
 // Formatted text and its RTF codec, for the template editor: runs of
 // characters with bold, italic, underline, font face, size and colour, in
 // paragraphs with their alignment. Beside the line store's plain codec
-// (ui/core/rtf.h), on the same tokenizer.
+// (ui/core/rtf.h), on the same decoding of the body.
 #pragma once
 
 #include <cstdint>
