@@ -83,6 +83,8 @@ rtf::RichDocument DocumentRuns(const QTextDocument& document) {
 void FillDocument(QTextDocument& document, const rtf::RichDocument& runs) {
   document.clear();
   QTextCursor c(&document);
+  // One edit block: the document is laid out once at its end, not once per run.
+  c.beginEditBlock();
   const QFont base = document.defaultFont();
   for (std::size_t p = 0; p < runs.paragraphs.size(); ++p) {
     const rtf::RichParagraph& para = runs.paragraphs[p];
@@ -104,6 +106,7 @@ void FillDocument(QTextDocument& document, const rtf::RichDocument& runs) {
       c.insertText(Q(r.text), f);
     }
   }
+  c.endEditBlock();
   document.clearUndoRedoStacks();
 }
 

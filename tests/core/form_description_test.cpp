@@ -98,5 +98,18 @@ TEST(FormDescription, WriterGivesWhatTheReaderReads) {
   EXPECT_EQ(d.records[1].style, 0x10CF0000u);
 }
 
+TEST(FormDescription, EveryByteOfATextIsWrittenBackAsItWasRead) {
+  // Code page 1252 leaves five bytes undefined; they come back as they went in too.
+  std::string bytes;
+  for (int b = 1; b < 256; ++b) bytes += static_cast<char>(b);
+  bytes += '\0';
+  while ((kFormRecordHeader + bytes.size()) % 4 != 0) bytes += '\0';
+  const std::string record = Le(static_cast<std::uint32_t>(kFormRecordHeader + bytes.size())) + Le(0) + Le(1) +
+                             Le(2) + Le(3) + Le(4) + Le(5) + Le(6) + bytes;
+  const FormDescription d = ReadFormDescription(record);
+  ASSERT_TRUE(d.ok) << d.error;
+  EXPECT_EQ(WriteFormRecord(d.records[0]), record);
+}
+
 }  // namespace
 }  // namespace pirol

@@ -8,6 +8,7 @@
 
 #include "ui/core/rich_text.h"
 #include "ui/core/rtf.h"
+#include "ui/core/text.h"
 
 namespace pirol::rtf {
 namespace {
@@ -133,7 +134,7 @@ TEST(RichText, WhatTheReaderCannotFollowStillGivesAllItsText) {
     bool complete;
   };
   const Case cases[] = {
-      // Another code page: the formatting reader knows only 1252, the text reader all.
+      // Another code page than 1252.
       {"code page 1251", "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}\\b \\'cf\\'f0\\'e8\\par}", "При", true},
       {"cut short", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\b fett\\b0 Zeile\\par zwei", "fettZeile\nzwei", false},
       {"unknown destinations", "{\\rtf1{\\*\\unbekannt x}{\\info{\\title T}}Text{\\pict 0123}\\par}", "Text", true},
@@ -149,6 +150,71 @@ TEST(RichText, WhatTheReaderCannotFollowStillGivesAllItsText) {
   const RichReadResult none = ReadRichText("Nur Text");
   EXPECT_FALSE(none.complete);
   EXPECT_TRUE(none.document.paragraphs.empty());
+}
+
+TEST(RichText, KeepsItsFormattingWhereThePlainReaderDecodesOddly) {
+  // Documents whose text needs care: both readers give the same text, and
+  // the formatting stays.
+  std::string manyPages = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}";
+  const int charsets[] = {238, 204, 161, 162, 177, 178, 186, 163, 222, 0};
+  for (int f = 0; f < 10; ++f) manyPages += Format("{\\f%d\\fcharset%d Schrift %d;}", f + 1, charsets[f], f + 1);
+  manyPages += "}\\b ";
+  for (int f = 0; f < 10; ++f) manyPages += Format("{\\f%d \\'e0\\'f0}", f + 1);
+  manyPages += "\\par}";
+  struct Case {
+    const char* what;
+    std::string doc;
+    std::string text;  // "" where only the plain reader's text is compared
+  };
+  const Case cases[] = {
+      {"a lone high surrogate before par", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\b a\\u-10179?\\par b}", "a\uFFFD\nb"},
+      {"a lone high surrogate before a group", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\b a\\u-10179?{\\i b}}", "a\uFFFDb"},
+      {"a code page inside a skipped group",
+       "{\\rtf1\\ansi{\\*\\x \\ansicpg1251}{\\fonttbl{\\f0 Arial;}}\\b \\'cf\\par}", ""},
+      {"a default font inside a skipped group",
+       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Arial CYR;}}{\\*\\x \\deff1}"
+       "\\b \\'cf\\par}", ""},
+      {"more code pages than a few", manyPages, ""},
+      {"a cell before a surrogate and a row", "{\\rtf1\\b a\\cell\\u-10179?\\row b}", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RichReadResult r = ReadRichText(c.doc);
+    const ReadResult plain = ReadPlainText(c.doc);
+    EXPECT_TRUE(r.formatted);
+    EXPECT_EQ(r.complete, plain.complete);
+    EXPECT_EQ(r.document.PlainText(), plain.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(plain.text, c.text);
+    }
+    ASSERT_FALSE(r.document.paragraphs.empty());
+    ASSERT_FALSE(r.document.paragraphs[0].runs.empty());
+    EXPECT_TRUE(r.document.paragraphs[0].runs[0].style.bold);
+  }
+}
+
+TEST(RichText, BothWritersWriteControlCharactersAsBlanks) {
+  for (char32_t cp = 1; cp < 0xA0; cp = cp == 0x1F ? 0x7F : cp + 1) {
+    if (cp == '\t' || cp == '\n' || cp == '\r') continue;
+    SCOPED_TRACE(static_cast<int>(cp));
+    std::string text = "a";
+    AppendUtf8(text, cp);
+    text += "b";
+    RichDocument doc;
+    doc.Append(Style("Arial", 24), text);
+    const std::string rich = WriteRichText(doc);
+    EXPECT_EQ(rich.find("\\'"), std::string::npos) << rich;
+    EXPECT_EQ(ReadRichText(rich).document.PlainText(), "a b");
+    EXPECT_EQ(ReadPlainText(WriteDocument(text)).text, "a b");
+  }
+  // Tabs and the characters of the code page are written alike by both.
+  RichDocument doc;
+  doc.Append(Style("Arial", 24), "x\ty ä € \\{}");
+  EXPECT_EQ(ReadRichText(WriteRichText(doc)).document.PlainText(), "x\ty ä € \\{}");
+  const std::string plain = WriteDocument("x\ty ä € \\{}");
+  const std::string rich = WriteRichText(doc);
+  EXPECT_NE(rich.find("x\\tab y \\'e4 \\'80 \\\\\\{\\}"), std::string::npos) << rich;
+  EXPECT_NE(plain.find("x\\tab y \\'e4 \\'80 \\\\\\{\\}"), std::string::npos) << plain;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // document comes out with the same runs, and the box's RTF reads back the same.
 #include <QTextEdit>
 
+#include "core/scaling.h"
 #include "editors_test_support.h"
 #include "ui/rich_edit.h"
 
@@ -87,6 +88,25 @@ TEST_F(RichEditBox, TypedTextTakesTheFormattingAtTheCaret) {
   QTest::keyClick(box.Edit(), Qt::Key_Return);
   QTest::keyClicks(box.Edit(), "x");
   EXPECT_EQ(box.GetDocument().PlainText(), "fetter\nx");
+}
+
+TEST_F(RichEditBox, ManyRunsInOneParagraphFillInLinearTime) {
+  const auto make = [](std::size_t n) {
+    RichDocument d;
+    d.paragraphs.push_back({Alignment::kLeft, {}});
+    for (std::size_t k = 0; k < n; ++k) d.paragraphs[0].runs.push_back({S("Arial", 20, k % 2 == 0, k % 2 == 1), "Wort "});
+    return d;
+  };
+  EXPECT_LT(GrowthFactor<RichDocument>(make, [this](const RichDocument& d) { box.SetDocument(d); }, 150),
+            kLinearGrowthLimit);
+  const RichDocument many = make(1000);
+  box.SetDocument(many);
+  EXPECT_EQ(box.GetDocument(), many);
+  // Typing afterwards is one step to undo, the filling none.
+  QTest::keyClicks(box.Edit(), "x");
+  box.Edit()->undo();
+  EXPECT_EQ(box.GetDocument(), many);
+  EXPECT_FALSE(box.Edit()->document()->isUndoAvailable());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Formatted text and its RTF codec, for the template editor: runs of
 // characters with bold, italic, underline, font face, size and colour, in
 // paragraphs with their alignment. Beside the line store's plain codec
-// (ui/core/rtf.h), on the same tokenizer.
+// (ui/core/rtf.h), on the same decoding of the body.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace pirol::rtf {
+#include "ui/core/rtf.h"
 
-enum class Alignment { kLeft, kCenter, kRight, kJustify };
+namespace pirol::rtf {
 
 struct CharStyle {
   bool bold = false;
@@ -49,20 +49,18 @@ struct RichReadResult {
   RichDocument document;
   // false: the document ended before its last '}' or is no RTF.
   bool complete = false;
-  // false: the formatting could not be followed everywhere, and the document
-  // holds the plain text of the line store's reader, without formatting.
+  // false: no RTF at all, and no document.
   bool formatted = false;
 };
 
-// Reads a document with its formatting. Whatever our reading of the
-// formatting gives, no text is lost: where its text differs from the plain
-// reader's, the plain reader's lines are taken unformatted.
+// Reads a document with its formatting. Its text is always that of
+// ReadPlainText: both take it from one decoding of the document.
 RichReadResult ReadRichText(std::string_view document);
 
 // A document that both a rich-edit control and a word processor read with
 // these runs: a font table, a colour table, every paragraph with its
 // alignment and \par, every run in a group of its own with all its
-// formatting; characters outside code page 1252 as \uN?.
+// formatting; its text escaped as the line store's writer escapes it.
 std::string WriteRichText(const RichDocument& document);
 
 }  // namespace pirol::rtf

@@ -195,24 +195,30 @@ class CodePage {
 
 enum class Action : std::uint8_t {
   kPar, kLine, kTab, kCell, kRow, kChar, kUc, kU, kAnsiCpg, kSkip, kUpr, kUd,
-  kFont, kDefFont, kCharset, kFontCpg, kPlain, kFontTable,
+  kFont, kDefFont, kCharset, kFontCpg, kPlain, kFontTable, kColorTable,
   kKeep,  // a destination marked ignorable whose content we do read
+  // Formatting, which only the rich reader keeps.
+  kBold, kItalic, kUnderline, kUnderlineNone, kFontSize, kColor, kPard, kAlign, kRed, kGreen, kBlue,
 };
 
 struct WordAction {
   std::string_view word;
   Action action;
-  char32_t cp = 0;  // kChar
+  char32_t cp = 0;  // kChar; for kAlign the alignment
 };
 
-// Destinations whose text is no body text, and the words that stand for one character.
+constexpr char32_t AlignValue(Alignment a) { return static_cast<char32_t>(a); }
+
+// Destinations whose text is no body text, the words that stand for one
+// character, and the formatting words.
 constexpr WordAction kWordActions[] = {
     {"aftncn", Action::kSkip}, {"aftnsep", Action::kSkip}, {"aftnsepc", Action::kSkip},
     {"annotation", Action::kSkip}, {"ansicpg", Action::kAnsiCpg}, {"atnauthor", Action::kSkip},
     {"atndate", Action::kSkip}, {"atnid", Action::kSkip}, {"atnref", Action::kSkip},
-    {"author", Action::kSkip}, {"bkmkend", Action::kSkip}, {"bkmkstart", Action::kSkip},
-    {"bullet", Action::kChar, 0x2022}, {"buptim", Action::kSkip}, {"cell", Action::kCell},
-    {"colorschememapping", Action::kSkip}, {"colortbl", Action::kSkip}, {"comment", Action::kSkip},
+    {"author", Action::kSkip}, {"b", Action::kBold}, {"bkmkend", Action::kSkip}, {"bkmkstart", Action::kSkip},
+    {"blue", Action::kBlue}, {"bullet", Action::kChar, 0x2022}, {"buptim", Action::kSkip}, {"cell", Action::kCell},
+    {"cf", Action::kColor},
+    {"colorschememapping", Action::kSkip}, {"colortbl", Action::kColorTable}, {"comment", Action::kSkip},
     {"company", Action::kSkip}, {"cpg", Action::kFontCpg}, {"creatim", Action::kSkip}, {"datafield", Action::kSkip},
     {"datastore", Action::kSkip}, {"defchp", Action::kSkip}, {"deff", Action::kDefFont},
     {"defpap", Action::kSkip},
@@ -223,9 +229,10 @@ constexpr WordAction kWordActions[] = {
     {"fldinst", Action::kSkip}, {"fontemb", Action::kSkip}, {"fontfile", Action::kSkip},
     {"fonttbl", Action::kFontTable}, {"footer", Action::kSkip}, {"footerf", Action::kSkip},
     {"footerl", Action::kSkip}, {"footerr", Action::kSkip}, {"footnote", Action::kSkip},
-    {"formfield", Action::kSkip}, {"ftncn", Action::kSkip}, {"ftnsep", Action::kSkip},
-    {"ftnsepc", Action::kSkip}, {"generator", Action::kSkip}, {"header", Action::kSkip},
+    {"formfield", Action::kSkip}, {"fs", Action::kFontSize}, {"ftncn", Action::kSkip}, {"ftnsep", Action::kSkip},
+    {"ftnsepc", Action::kSkip}, {"generator", Action::kSkip}, {"green", Action::kGreen}, {"header", Action::kSkip},
     {"headerf", Action::kSkip}, {"headerl", Action::kSkip}, {"headerr", Action::kSkip},
+    {"i", Action::kItalic},
     {"info", Action::kSkip}, {"keywords", Action::kSkip}, {"latentstyles", Action::kSkip},
     {"ldblquote", Action::kChar, 0x201C}, {"line", Action::kLine},
     {"listoverridetable", Action::kSkip}, {"listtable", Action::kSkip},
@@ -236,17 +243,22 @@ constexpr WordAction kWordActions[] = {
     {"nonshppict", Action::kSkip}, {"objalias", Action::kSkip}, {"objclass", Action::kSkip},
     {"objdata", Action::kSkip}, {"objname", Action::kSkip}, {"objsect", Action::kSkip},
     {"objtime", Action::kSkip}, {"operator", Action::kSkip}, {"page", Action::kLine},
-    {"par", Action::kPar}, {"pgdsctbl", Action::kSkip}, {"pict", Action::kSkip}, {"plain", Action::kPlain},
+    {"par", Action::kPar}, {"pard", Action::kPard}, {"pgdsctbl", Action::kSkip}, {"pict", Action::kSkip},
+    {"plain", Action::kPlain},
     {"pn", Action::kSkip}, {"pnseclvl", Action::kSkip}, {"pntext", Action::kSkip},
     {"pntxta", Action::kSkip}, {"pntxtb", Action::kSkip}, {"printim", Action::kSkip},
-    {"private", Action::kSkip}, {"protusertbl", Action::kSkip}, {"qmspace", Action::kChar, 0x2005},
-    {"rdblquote", Action::kChar, 0x201D}, {"revtbl", Action::kSkip}, {"revtim", Action::kSkip},
+    {"private", Action::kSkip}, {"protusertbl", Action::kSkip},
+    {"qc", Action::kAlign, AlignValue(Alignment::kCenter)}, {"qj", Action::kAlign, AlignValue(Alignment::kJustify)},
+    {"ql", Action::kAlign, AlignValue(Alignment::kLeft)}, {"qmspace", Action::kChar, 0x2005},
+    {"qr", Action::kAlign, AlignValue(Alignment::kRight)},
+    {"rdblquote", Action::kChar, 0x201D}, {"red", Action::kRed}, {"revtbl", Action::kSkip}, {"revtim", Action::kSkip},
     {"row", Action::kRow}, {"rquote", Action::kChar, 0x2019}, {"rsidtbl", Action::kSkip},
     {"rtlmark", Action::kChar, 0x200F}, {"rxe", Action::kSkip}, {"sect", Action::kPar},
     {"stylesheet", Action::kSkip}, {"subject", Action::kSkip}, {"tab", Action::kTab},
     {"tc", Action::kSkip}, {"tcn", Action::kSkip}, {"template", Action::kSkip},
     {"themedata", Action::kSkip}, {"title", Action::kSkip}, {"txe", Action::kSkip},
-    {"u", Action::kU}, {"uc", Action::kUc}, {"ud", Action::kUd}, {"upr", Action::kUpr},
+    {"u", Action::kU}, {"uc", Action::kUc}, {"ud", Action::kUd}, {"ul", Action::kUnderline},
+    {"ulnone", Action::kUnderlineNone}, {"upr", Action::kUpr},
     {"userprops", Action::kSkip}, {"xe", Action::kSkip}, {"xmlnstbl", Action::kSkip},
     {"zwj", Action::kChar, 0x200D}, {"zwnj", Action::kChar, 0x200C},
 };
@@ -266,16 +278,25 @@ const WordAction* FindWord(std::string_view word) {
 }
 
 // ---------------------------------------------------------------------------
-// The plain-text reader.
+// The reader of the body, under both the plain and the rich reader.
 
 constexpr std::int32_t kDefaultFont = -1;
+constexpr std::int32_t kDefaultHalfPoints = 24;
 
 struct GroupState {
   std::int32_t uc = 1;               // bytes of fallback after \uN
   std::int32_t font = kDefaultFont;  // \fN of the text, or the document's \deffN
-  bool skip = false;                 // inside a destination that is no body text
-  bool upr = false;                  // inside \upr, whose text the \ud part replaces
-  bool fontTable = false;            // inside the font table: \fN defines a font there
+  std::int32_t halfPoints = kDefaultHalfPoints;
+  std::int32_t color = 0;  // index into the colour table; 0 automatic
+  Alignment align = Alignment::kLeft;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool skip = false;        // inside a destination that is no body text
+  bool upr = false;         // inside \upr, whose text the \ud part replaces
+  bool fontTable = false;   // inside the font table: \fN defines a font there
+  bool fontName = false;    // the text here names the font being defined
+  bool colorTable = false;  // the text and \red \green \blue here define colours
   bool operator==(const GroupState&) const = default;
 };
 
@@ -297,7 +318,6 @@ class GroupStack {
     if (--top.count == 0) runs_.pop_back();
     return s;
   }
-  bool Empty() const { return runs_.empty(); }
 
  private:
   struct Run {
@@ -313,14 +333,15 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr std::size_t kMaxCodePages = 32;
 constexpr std::size_t kMaxFonts = 4096;
 
-class PlainTextReader {
+class BodyReader {
  public:
-  explicit PlainTextReader(std::string_view doc) : doc_(doc) {}
+  BodyReader(std::string_view doc, BodySink& sink) : doc_(doc), sink_(sink) {}
 
-  ReadResult Read() {
-    ReadResult r;
+  BodyResult Read() {
+    BodyResult r;
     const std::size_t start = RtfStart();
     if (start == kNone) return r;  // no RTF: nothing to read
+    r.rtf = true;
     Tokenizer tk(doc_, start);
     tk_ = &tk;
     documentCodePage_ = CodePageByNumber(1252);
@@ -333,7 +354,7 @@ class PlainTextReader {
       if (t.type != TokenType::kText && t.type != TokenType::kHexByte) FlushBytes();
       if (star && t.type != TokenType::kControlWord) {
         star = false;
-        state_.skip = true;
+        SkipDestination();
       }
       switch (t.type) {
         case TokenType::kGroupOpen:
@@ -342,6 +363,7 @@ class PlainTextReader {
           break;
         case TokenType::kGroupClose:
           FlushSurrogate();
+          if (state_.fontName) EndFontName();
           if (--depth <= 0) {
             rootClosed = true;
           } else {
@@ -352,7 +374,7 @@ class PlainTextReader {
           if (star) {
             star = false;
             const WordAction* a = FindWord(t.text);
-            if (a == nullptr || (a->action != Action::kUd && a->action != Action::kKeep)) state_.skip = true;
+            if (a == nullptr || (a->action != Action::kUd && a->action != Action::kKeep)) SkipDestination();
           }
           ControlWord(t);
           break;
@@ -360,10 +382,21 @@ class PlainTextReader {
           ControlSymbol(t.text[0], star);
           break;
         case TokenType::kText:
-          if (Visible()) Bytes(t.text);
+          if (Visible()) {
+            pending_.append(t.text);
+          } else if (state_.fontName) {
+            FontNameText(t.text);
+          } else if (state_.colorTable) {
+            for (char c : t.text)
+              if (c == ';') EndColor();
+          }
           break;
         case TokenType::kHexByte:
-          if (Visible()) Bytes(std::string_view(reinterpret_cast<const char*>(&t.byte), 1));
+          if (Visible()) {
+            pending_ += static_cast<char>(t.byte);
+          } else if (state_.fontName) {
+            AppendUtf8(fontName_, Cp1252ToCodePoint(t.byte));
+          }
           break;
         case TokenType::kBinary:
         case TokenType::kEnd:
@@ -373,9 +406,10 @@ class PlainTextReader {
     }
     FlushBytes();
     FlushSurrogate();
-    // A rich-edit control drops the paragraph mark that ends the document.
-    if (parEnd_ == out_.size() && !out_.empty() && out_.back() == '\n') out_.pop_back();
-    r.text = std::move(out_);
+    // A rich-edit control drops the paragraph mark that ends the document,
+    // and a row's last cell gives no tab.
+    if (mark_ == Mark::kCellTab) FlushMark();
+    if (mark_ == Mark::kPar) sink_.FinalMark(Resolve(markState_));
     r.complete = rootClosed && !tk.Truncated();
     return r;
   }
@@ -391,12 +425,19 @@ class PlainTextReader {
 
   bool Visible() const { return !state_.skip && !state_.upr; }
 
+  void SkipDestination() {
+    state_.skip = true;
+    state_.fontName = false;
+    state_.colorTable = false;
+  }
+
   void ControlWord(const Token& t) {
     const WordAction* a = FindWord(t.text);
     if (a == nullptr) return;
+    const bool on = !t.hasParam || t.param != 0;
     switch (a->action) {
       case Action::kSkip:
-        state_.skip = true;
+        SkipDestination();
         break;
       case Action::kUpr:
         state_.upr = true;
@@ -426,12 +467,19 @@ class PlainTextReader {
       case Action::kFontTable:
         state_.skip = true;
         state_.fontTable = true;
+        state_.fontName = true;
+        break;
+      case Action::kColorTable:
+        // Only the document's own table; one inside a skipped group defines nothing.
+        state_.colorTable = !state_.skip;
+        state_.skip = true;
+        state_.fontName = false;
         break;
       case Action::kFont:
-        if (!t.hasParam) break;
         if (state_.fontTable) {
-          definedFont_ = t.param;
-        } else {
+          EndFontName();
+          if (t.hasParam) definedFont_ = t.param;
+        } else if (t.hasParam) {
           state_.font = t.param;
         }
         break;
@@ -447,26 +495,70 @@ class PlainTextReader {
         break;
       case Action::kPlain:
         state_.font = kDefaultFont;
+        state_.bold = state_.italic = state_.underline = false;
+        state_.halfPoints = kDefaultHalfPoints;
+        state_.color = 0;
+        break;
+      case Action::kBold:
+        state_.bold = on;
+        break;
+      case Action::kItalic:
+        state_.italic = on;
+        break;
+      case Action::kUnderline:
+        state_.underline = on;
+        break;
+      case Action::kUnderlineNone:
+        state_.underline = false;
+        break;
+      case Action::kFontSize:
+        state_.halfPoints = t.hasParam && t.param > 0 ? std::min(t.param, 3276) : kDefaultHalfPoints;
+        break;
+      case Action::kColor:
+        state_.color = t.hasParam ? t.param : 0;
+        break;
+      case Action::kPard:
+        state_.align = Alignment::kLeft;
+        break;
+      case Action::kAlign:
+        state_.align = static_cast<Alignment>(a->cp);
+        break;
+      case Action::kRed:
+      case Action::kGreen:
+      case Action::kBlue:
+        if (state_.colorTable) {
+          const auto v = static_cast<std::uint32_t>(std::clamp(t.hasParam ? t.param : 0, 0, 255));
+          const int shift = a->action == Action::kRed ? 16 : a->action == Action::kGreen ? 8 : 0;
+          rgb_ = (rgb_ & ~(0xFFu << shift)) | (v << shift);
+          colorSet_ = true;
+        }
         break;
       case Action::kPar:
         if (Visible()) Paragraph();
         break;
       case Action::kLine:
-        if (Visible()) Char('\n');
+        if (Visible()) {
+          FlushSurrogate();
+          FlushMark();
+          sink_.Break(Resolve(state_));
+        }
         break;
       case Action::kTab:
         if (Visible()) Char('\t');
         break;
       case Action::kCell:
         if (Visible()) {
-          Char('\t');
-          cellEnd_ = out_.size();
+          // Cells are separated by tabs; the last cell's mark ends the row instead.
+          FlushSurrogate();
+          FlushMark();
+          mark_ = Mark::kCellTab;
+          markState_ = state_;
         }
         break;
       case Action::kRow:
         if (Visible()) {
-          // Cells are separated by tabs; the last cell's mark ends the row instead.
-          if (cellEnd_ == out_.size() && !out_.empty() && out_.back() == '\t') out_.pop_back();
+          FlushSurrogate();
+          if (mark_ == Mark::kCellTab) mark_ = Mark::kNone;
           Paragraph();
         }
         break;
@@ -484,7 +576,11 @@ class PlainTextReader {
       case '\\':
       case '{':
       case '}':
-        if (Visible()) Char(c);
+        if (Visible()) {
+          Char(c);
+        } else if (state_.fontName) {
+          fontName_ += c;
+        }
         break;
       case '\r':
       case '\n':
@@ -523,12 +619,40 @@ class PlainTextReader {
     ForgetCodePage();
   }
 
+  void FontNameText(std::string_view bytes) {
+    for (char c : bytes) {
+      if (c == ';') {
+        EndFontName();
+      } else {
+        AppendUtf8(fontName_, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+      }
+    }
+  }
+
+  // The first name a font number gets is its name, without blanks around it.
+  void EndFontName() {
+    const std::size_t begin = fontName_.find_first_not_of(' ');
+    if (begin != std::string::npos && definedFont_ >= 0 && !fontNames_.count(definedFont_)) {
+      const std::size_t end = fontName_.find_last_not_of(' ');
+      fontNames_.emplace(definedFont_, fontName_.substr(begin, end + 1 - begin));
+    }
+    fontName_.clear();
+  }
+
+  void EndColor() {
+    colors_.push_back(colorSet_ ? static_cast<std::int64_t>(rgb_) : -1);
+    rgb_ = 0;
+    colorSet_ = false;
+  }
+
   void ForgetCodePage() { codePageFont_ = kNoFont; }
+
+  std::int32_t FontOf(const GroupState& s) const { return s.font == kDefaultFont ? defaultFont_ : s.font; }
 
   // The code page of the text: that of the current font where the font
   // table gives one, else the document's.
   CodePage* CurrentCodePage() {
-    const std::int32_t font = state_.font == kDefaultFont ? defaultFont_ : state_.font;
+    const std::int32_t font = FontOf(state_);
     if (font == codePageFont_) return codePage_;
     codePage_ = documentCodePage_;
     if (const auto it = fonts_.find(font); it != fonts_.end()) {
@@ -539,31 +663,60 @@ class PlainTextReader {
     return codePage_;
   }
 
-  // Raw bytes of the text's code page, from the text or from \'xx.
-  void Bytes(std::string_view bytes) {
-    FlushSurrogate();
-    CodePage* page = CurrentCodePage();
-    if (page->MultiByte()) {
-      pending_.append(bytes);
-      return;
+  TextFormat Resolve(const GroupState& s) const {
+    TextFormat f;
+    f.bold = s.bold;
+    f.italic = s.italic;
+    f.underline = s.underline;
+    f.halfPoints = s.halfPoints;
+    f.align = s.align;
+    if (const auto it = fontNames_.find(FontOf(s)); it != fontNames_.end()) f.font = it->second;
+    if (s.color > 0 && static_cast<std::size_t>(s.color) < colors_.size() &&
+        colors_[static_cast<std::size_t>(s.color)] >= 0) {
+      f.hasColor = true;
+      f.color = static_cast<std::uint32_t>(colors_[static_cast<std::size_t>(s.color)]);
     }
-    for (char c : bytes) {
-      const auto b = static_cast<unsigned char>(c);
-      if (b >= 0x20 && b < 0x80 && page->KeepsAscii()) {
-        out_ += c;
-      } else {
-        const Utf8Char& u = page->Byte(b);
-        out_.append(u.bytes, u.size);
-      }
-    }
+    return f;
   }
 
-  // Runs before any token that may change the font, so the pending bytes
-  // are still those of the current one.
+  // Bytes of the text's code page, from the text and from \'xx, decoded
+  // together: a character of a multi-byte code page may span several escapes.
+  // Runs before any token that may change the font.
   void FlushBytes() {
     if (pending_.empty()) return;
-    CurrentCodePage()->Convert(pending_, out_);
+    FlushSurrogate();
+    decoded_.clear();
+    CodePage* page = CurrentCodePage();
+    if (page->MultiByte()) {
+      page->Convert(pending_, decoded_);
+    } else {
+      for (char c : pending_) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x80 && page->KeepsAscii()) {
+          decoded_ += c;
+        } else {
+          const Utf8Char& u = page->Byte(b);
+          decoded_.append(u.bytes, u.size);
+        }
+      }
+    }
     pending_.clear();
+    Emit(decoded_, state_);
+  }
+
+  // Text goes out behind a mark held back: a paragraph mark that may end
+  // the document, a cell's tab that the row's end may take back.
+  void Emit(std::string_view utf8, const GroupState& s) {
+    if (utf8.empty()) return;
+    FlushMark();
+    sink_.Text(utf8, Resolve(s));
+  }
+
+  void FlushMark() {
+    const Mark m = mark_;
+    mark_ = Mark::kNone;
+    if (m == Mark::kCellTab) sink_.Text("\t", Resolve(markState_));
+    if (m == Mark::kPar) sink_.Break(Resolve(markState_));
   }
 
   void CodePoint(char32_t cp) {
@@ -577,29 +730,36 @@ class PlainTextReader {
     }
     if (cp >= 0xD800 && cp <= 0xDBFF) {
       pendingHigh_ = cp;
+      highState_ = state_;
       return;
     }
     if (IsDroppedChar(cp)) return;
-    AppendUtf8(out_, cp);  // a lone low surrogate becomes U+FFFD
+    std::string s;
+    AppendUtf8(s, cp);  // a lone low surrogate becomes U+FFFD
+    Emit(s, state_);
   }
 
+  // A high surrogate that no low one follows.
   void FlushSurrogate() {
     if (pendingHigh_ == 0) return;
     pendingHigh_ = 0;
-    AppendUtf8(out_, 0xFFFD);
+    Emit("\xEF\xBF\xBD", highState_);
   }
 
   void Char(char c) {
     FlushSurrogate();
-    out_ += c;
+    Emit(std::string_view(&c, 1), state_);
   }
 
   void Paragraph() {
-    Char('\n');
-    parEnd_ = out_.size();
+    FlushSurrogate();
+    FlushMark();
+    mark_ = Mark::kPar;
+    markState_ = state_;
   }
 
   std::string_view doc_;
+  BodySink& sink_;
   Tokenizer* tk_ = nullptr;
   GroupState state_;
   GroupStack stack_;
@@ -611,37 +771,57 @@ class PlainTextReader {
 
   std::map<std::int32_t, std::unique_ptr<CodePage>> codePages_;
   std::map<std::int32_t, FontCodePages> fonts_;
+  std::map<std::int32_t, std::string> fontNames_;
+  std::string fontName_;  // the name being read
+  std::vector<std::int64_t> colors_;  // 0xRRGGBB, or -1 for the automatic colour
+  std::uint32_t rgb_ = 0;
+  bool colorSet_ = false;
   std::int32_t definedFont_ = 0;  // the font table's entry being read
   std::int32_t defaultFont_ = 0;  // \deffN
   CodePage* documentCodePage_ = nullptr;
   // The code page last looked up, for the font it was looked up for.
   CodePage* codePage_ = nullptr;
   std::int64_t codePageFont_ = kNoFont;
-  std::string pending_;  // bytes of a multi-byte code page not yet converted
-  std::string out_;
+  std::string pending_;  // bytes not yet decoded
+  std::string decoded_;
   char32_t pendingHigh_ = 0;
-  std::size_t parEnd_ = kNone;
-  std::size_t cellEnd_ = kNone;
+  GroupState highState_;
+  enum class Mark : std::uint8_t { kNone, kCellTab, kPar };
+  Mark mark_ = Mark::kNone;
+  GroupState markState_;
+};
+
+class PlainTextSink : public BodySink {
+ public:
+  void Text(std::string_view utf8, const TextFormat&) override { text += utf8; }
+  void Break(const TextFormat&) override { text += '\n'; }
+  void FinalMark(const TextFormat&) override {}
+  std::string text;
 };
 
 }  // namespace
 
-ReadResult ReadPlainText(std::string_view document) { return PlainTextReader(document).Read(); }
+BodyResult ReadBody(std::string_view document, BodySink& sink) { return BodyReader(document, sink).Read(); }
 
-std::string WriteDocument(std::string_view text) {
-  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n";
-  out.reserve(out.size() + text.size() + text.size() / 8 + 16);
+ReadResult ReadPlainText(std::string_view document) {
+  PlainTextSink sink;
+  const BodyResult b = ReadBody(document, sink);
+  ReadResult r;
+  r.text = std::move(sink.text);
+  r.complete = b.complete;
+  return r;
+}
+
+void AppendEscapedText(std::string& out, std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     const char32_t cp = NextCodePoint(text, pos);
-    if (cp == '\n') {
-      out += "\\par\r\n";
-    } else if (cp == '\\' || cp == '{' || cp == '}') {
+    if (cp == '\\' || cp == '{' || cp == '}') {
       out += '\\';
       out += static_cast<char>(cp);
     } else if (cp == '\t') {
       out += "\\tab ";
-    } else if (cp == '\r') {
-      // Part of a CR LF line end; a control would split the paragraph here.
+    } else if (cp == '\r' || cp == '\n') {
+      // Line ends are the callers' paragraph marks; a control here would split the paragraph.
     } else if (IsControlChar(cp)) {
       // Other readers drop control characters or end the line at them.
       out += ' ';
@@ -658,36 +838,22 @@ std::string WriteDocument(std::string_view text) {
       out += Format("\\u%d?", cp >= 0x8000 ? static_cast<int>(cp) - 65536 : static_cast<int>(cp));
     }
   }
-  // Every line ends with a paragraph mark, the last (possibly empty) one too:
-  // a reader drops the final mark, so the lines come back as they were.
-  out += "\\par\r\n}";
-  return out;
 }
 
-int FontCharsetCodePage(int charset) { return CharsetCodePage(charset); }
-
-struct CodePageDecoder::Impl {
-  explicit Impl(int codePage) : page(codePage) {}
-  CodePage page;
-};
-
-CodePageDecoder::CodePageDecoder(int codePage) : impl_(std::make_unique<Impl>(codePage)) {}
-CodePageDecoder::~CodePageDecoder() = default;
-
-void CodePageDecoder::Append(std::string_view bytes, std::string& out) {
-  if (impl_->page.MultiByte()) {
-    impl_->page.Convert(bytes, out);
-    return;
+std::string WriteDocument(std::string_view text) {
+  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n";
+  out.reserve(out.size() + text.size() + text.size() / 8 + 16);
+  // Every line ends with a paragraph mark, the last (possibly empty) one too:
+  // a reader drops the final mark, so the lines come back as they were.
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    AppendEscapedText(out, text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    out += "\\par\r\n";
+    if (end == std::string_view::npos) break;
+    start = end + 1;
   }
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x20 && b < 0x80 && impl_->page.KeepsAscii()) {
-      out += c;
-    } else {
-      const Utf8Char& u = impl_->page.Byte(b);
-      out.append(u.bytes, u.size);
-    }
-  }
+  out += "}";
+  return out;
 }
 
 }  // namespace pirol::rtf

@@ -2,7 +2,7 @@
 // a minimal document out of plain text.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,30 +31,50 @@ struct ReadResult {
 ReadResult ReadPlainText(std::string_view document);
 
 // A document whose plain text is text: each line of text (the part after the
-// last '\n' counts as one more line) followed by \par; \ { } are escaped,
-// code-page-1252 characters above 127 become \'xx, anything else \uN?. A tab
-// is \tab, a CR is dropped and every other control character is a blank.
+// last '\n' counts as one more line) followed by \par, escaped as
+// AppendEscapedText escapes it.
 std::string WriteDocument(std::string_view text);
 
-// The code page a font's \fcharsetN stands for (42 for the symbol set), or 0
-// for one that names none, where the document's code page holds.
-int FontCharsetCodePage(int charset);
+// Text as RTF: \ { } escaped, code-page-1252 characters above 127 as \'xx,
+// anything else as \uN?. A tab is \tab, CR and LF give nothing (the caller
+// writes the paragraph marks) and every other control character a blank.
+void AppendEscapedText(std::string& out, std::string_view text);
 
-// Bytes of a code page as UTF-8, decoded as ReadPlainText decodes them: an
-// unknown code page reads as 1252; NUL, CR and LF give nothing.
-class CodePageDecoder {
- public:
-  explicit CodePageDecoder(int codePage);
-  ~CodePageDecoder();
-  CodePageDecoder(const CodePageDecoder&) = delete;
-  CodePageDecoder& operator=(const CodePageDecoder&) = delete;
-  // Appends the characters of bytes to out; the bytes of one multi-byte
-  // character must come in one call.
-  void Append(std::string_view bytes, std::string& out);
+// ---------------------------------------------------------------------------
+// The body of a document, as one decoding gives it to both the plain and the
+// rich reader: their texts cannot differ.
 
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+enum class Alignment { kLeft, kCenter, kRight, kJustify };
+
+// The formatting of a piece of body text.
+struct TextFormat {
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  std::string_view font;  // face name from the font table; empty where it names none
+  int halfPoints = 24;    // size in half points
+  bool hasColor = false;
+  std::uint32_t color = 0;             // 0xRRGGBB when hasColor
+  Alignment align = Alignment::kLeft;  // of the paragraph the text is in
 };
+
+class BodySink {
+ public:
+  virtual ~BodySink() = default;
+  // Text of the body: UTF-8, never empty, no line break.
+  virtual void Text(std::string_view utf8, const TextFormat& format) = 0;
+  // A line break: the paragraph ends (with format's alignment), the next begins.
+  virtual void Break(const TextFormat& format) = 0;
+  // The paragraph mark at the very end: it ends its paragraph and opens none.
+  virtual void FinalMark(const TextFormat& format) = 0;
+};
+
+struct BodyResult {
+  bool rtf = false;       // the document starts with "{\rtf"
+  bool complete = false;  // as ReadResult::complete
+};
+
+// Reads a document as ReadPlainText reads it, handing its body to sink.
+BodyResult ReadBody(std::string_view document, BodySink& sink);
 
 }  // namespace pirol::rtf

@@ -52,6 +52,8 @@ int CodePointToCp1252(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return int(cp);
   for (int i = 0; i < 32; ++i)
     if (kCp1252High[i] == cp) return 0x80 + i;
+  // The undefined bytes read as their C1 values, and are written back as such.
+  if (cp >= 0x80 && cp <= 0x9F && kCp1252High[cp - 0x80] == 0) return int(cp);
   return -1;
 }
 
