@@ -26,7 +26,8 @@ class WCanvas {
   virtual void TextAt(int x, int y, const std::string& text) = 0;
   // As TextAt, but nothing of the text lies beyond a box of width dots that
   // starts at the text's left edge (centred text: a box centred on x), so a
-  // long name stops where the next column begins.
+  // long name stops where the next column begins. The layouts fit a text to
+  // its box by TextWidth first; the box then only guards.
   virtual void ClippedTextAt(int x, int y, int width, const std::string& text) = 0;
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
   // Measures, so that a layout can fit a text before it draws it: the
