@@ -12,10 +12,27 @@ const StandingsColumns kColumns = {
     {300, 350}, std::nullopt, {800, 800}, {2200, 2400}, {2800, 3000}, {3400, 3600}, {4000, 4000}};
 
 constexpr int kGreetingY = 5500;
-// Where the closing block starts when it needs a page of its own.
-constexpr int kGreetingTopY = 300;
+// The closing block, from the greeting's y: the officials, then their roles.
+constexpr int kOfficialsOffset = 600;
+constexpr int kRolesOffset = 700;
+constexpr char kRolesFont[] = "50.Arial";
+// A second page names the tournament as the first page's heading does, and
+// the greeting follows two heading lines below.
+constexpr int kSecondPageHeadingY = 300;
+constexpr int kSecondPageGreetingY = 700;
 // The distance of the rows: what is drawn keeps at least this much above the greeting.
 constexpr int kRowPitch = 200;
+
+void DrawClosing(WCanvas& c, const TournamentData& d, int greeting) {
+  c.SetFont("80.Arial");
+  c.SetTextAlign(kAlignCenter);
+  CentredTextAt(c, 2300, greeting, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!");
+  CentredTextAt(c, 800, greeting + kOfficialsOffset, d.competitionManager);
+  CentredTextAt(c, 3700, greeting + kOfficialsOffset, d.referee);
+  c.SetFont(kRolesFont);
+  c.TextAt(800, greeting + kRolesOffset, "(Wettkampfleiter)");
+  c.TextAt(3700, greeting + kRolesOffset, "(Schiedsrichter)");
+}
 
 }  // namespace
 
@@ -47,11 +64,11 @@ void PrintFinalResult(WCanvas& c, const TournamentData& d, const std::string& no
 
   c.SetFont("100.Arial");
   c.SetTextAlign(kAlignCenter);
-  c.TextAt(2500, 300, d.organisingClub);
+  CentredTextAt(c, 2500, 300, d.organisingClub);
   c.TextAt(2500, 500, "Siegerliste");
-  c.TextAt(2500, 700, d.tournamentName);
+  CentredTextAt(c, 2500, 700, d.tournamentName);
   c.TextAt(2500, 900, "am");
-  c.TextAt(2500, 1100, d.tournamentDate);
+  CentredTextAt(c, 2500, 1100, d.tournamentDate);
 
   c.SetFont("60.Arial");
   c.SetTextAlign(kAlignLeft);
@@ -85,22 +102,22 @@ void PrintFinalResult(WCanvas& c, const TournamentData& d, const std::string& no
   c.TextAt(350, l + 400, note);
   if (!note.empty()) lowest = l + 400;
 
-  // A long table would run into the greeting: the closing block then goes
-  // on a page of its own, its lines as far apart as on the first page.
+  // A long table would run into the greeting: the closing block then moves
+  // down, as a whole, as far as the table needs, and goes on a second page
+  // only when it would reach below the printable area there.
   int greeting = kGreetingY;
-  if (lowest + kRowPitch > kGreetingY) {
+  if (lowest + kRowPitch > greeting) greeting = lowest + kRowPitch;
+  const int closingHeight = kRolesOffset + c.LineHeight(kRolesFont);
+  if (greeting + closingHeight > c.PrintableHeight()) {
     c.EndPage();
     c.StartPage();
-    greeting = kGreetingTopY;
+    // A loose second sheet tells which tournament it belongs to.
+    c.SetFont("100.Arial");
+    c.SetTextAlign(kAlignCenter);
+    CentredTextAt(c, 2500, kSecondPageHeadingY, d.tournamentName);
+    greeting = kSecondPageGreetingY;
   }
-  c.SetFont("80.Arial");
-  c.SetTextAlign(kAlignCenter);
-  c.TextAt(2300, greeting, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!");
-  c.TextAt(800, greeting + 600, d.competitionManager);
-  c.TextAt(3700, greeting + 600, d.referee);
-  c.SetFont("50.Arial");
-  c.TextAt(800, greeting + 700, "(Wettkampfleiter)");
-  c.TextAt(3700, greeting + 700, "(Schiedsrichter)");
+  DrawClosing(c, d, greeting);
 
   c.EndPage();
   c.EndDoc();

@@ -1,6 +1,6 @@
 // The final result: the winners list over all rounds, with the optional
 // member names and separator lines, the note and the officials; one page, or
-// two when the table would reach the greeting.
+// two when the closing block does not fit below the table.
 #pragma once
 
 #include <string>

@@ -25,8 +25,8 @@ void PrintIntermediateResult(WCanvas& c, TournamentData& d, int round, const std
 
   c.SetFont("100.Arial");
   c.SetTextAlign(kAlignCenter);
-  c.TextAt(2500, 300, d.tournamentName);
-  c.TextAt(2500, 550, "am " + d.tournamentDate);
+  CentredTextAt(c, 2500, 300, d.tournamentName);
+  CentredTextAt(c, 2500, 550, "am " + d.tournamentDate);
   c.TextAt(2500, 800, "Zwischenergebnis nach " + roundNumber + ". Runde");
 
   c.SetFont("60.Arial");
@@ -50,8 +50,8 @@ void PrintIntermediateResult(WCanvas& c, TournamentData& d, int round, const std
     const int y = lastRowY + 700 + 200 * k;
     const std::string& nameA = ClubNameOf(d, inSchedule ? d.teamA[k][round] : 0);
     const std::string& nameB = ClubNameOf(d, inSchedule ? d.teamB[k][round] : 0);
-    c.ClippedTextAt(350, y, WidthUpTo(350, 2100), nameA);
-    c.ClippedTextAt(2100, y, WidthUpTo(2100, 3100), nameB);
+    FittedTextAt(c, 350, y, WidthUpTo(350, 2100), nameA);
+    FittedTextAt(c, 2100, y, WidthUpTo(2100, 3100), nameB);
     if (!nameA.empty()) c.TextAt(3100, y, Format("%2d", d.laneResultA[k][round]));
     if (!nameB.empty()) c.TextAt(3400, y, Format("%2d", d.laneResultB[k][round]));
   }

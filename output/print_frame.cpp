@@ -1,5 +1,7 @@
 #include "output/print_frame.h"
 
+#include "ui/core/text.h"
+
 namespace pirol {
 
 namespace {
@@ -24,6 +26,18 @@ const std::string& ClubNameOf(const TournamentData& d, int teamNumber) {
 
 const std::string& StartNumberTextOf(const TournamentData& d, int teamNumber) {
   return IsTeamNumber(teamNumber) ? d.startNumberText[teamNumber - 1] : kNoText;
+}
+
+std::string FittedText(const WCanvas& c, const std::string& text, int width) {
+  return MiddleCut(text, width, [&c](const std::string& t) { return c.TextWidth(t); });
+}
+
+void FittedTextAt(WCanvas& c, int x, int y, int width, const std::string& text) {
+  c.ClippedTextAt(x, y, width, FittedText(c, text, width));
+}
+
+void CentredTextAt(WCanvas& c, int x, int y, const std::string& text) {
+  FittedTextAt(c, x, y, CentredWidthAt(x), text);
 }
 
 void ReportPrintFailure(const std::string& documentName) {

@@ -20,11 +20,32 @@ inline constexpr char kFinalResultDocument[] = "Endergebnis";
 inline constexpr int kThickPen = 10;
 inline constexpr int kThinPen = 5;
 
+// Every layout draws between these x, which any printer's printable area
+// holds.
+inline constexpr int kLayoutLeft = 100;
+inline constexpr int kLayoutRight = 4600;
+
 // A name longer than its column is cut this far before the next column, so
 // it never covers the numbers there; the files keep the whole name.
 inline constexpr int kColumnGap = 20;
 // The width a text at x may take up to a column that starts at nextColumnX.
 inline constexpr int WidthUpTo(int x, int nextColumnX) { return nextColumnX - kColumnGap - x; }
+// The width of the widest box centred on x inside the layouts' band.
+inline constexpr int CentredWidthAt(int x) {
+  return 2 * (x - kLayoutLeft < kLayoutRight - x ? x - kLayoutLeft : kLayoutRight - x);
+}
+
+// The text as it fits a box of width dots in the canvas's selected font,
+// measured by the canvas: whole, or cut in its middle with an ellipsis, so
+// that its end stays: teams that differ only in their last letters ("... I",
+// "... II") stay apart, and a marker at the end stays visible.
+std::string FittedText(const WCanvas& c, const std::string& text, int width);
+// Draws that text at x (left-aligned: its left edge; centred: the middle
+// of the box) in a box of width dots.
+void FittedTextAt(WCanvas& c, int x, int y, int width, const std::string& text);
+// A text centred on x in the selected centred alignment, fitted to
+// CentredWidthAt(x), so that a long heading stays on the paper.
+void CentredTextAt(WCanvas& c, int x, int y, const std::string& text);
 
 // The club name of a 1-based team number; empty for 0 or any number that
 // names no team slot.

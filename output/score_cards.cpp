@@ -10,6 +10,7 @@ constexpr int kCardHeight = 1500;
 constexpr int kCardStep = 1550;  // the card and a gap of 50
 constexpr int kFirstCardTop = 100;
 constexpr int kCardsPerPage = 4;
+constexpr int kMiddleX = 2300;
 
 void Rectangle(WCanvas& c, int x1, int y1, int x2, int y2) {
   c.Line(x1, y1, x2, y1);
@@ -40,8 +41,10 @@ void DrawScoreCard(WCanvas& c, const TournamentData& d, int lane, int round, int
   c.TextAt(500, y0 + 50, Format("%2d", lane + 1));
   c.TextAt(1200, y0 + 50, "Runde: ");
   c.TextAt(1550, y0 + 50, Format("%2d", round + 1));
-  c.TextAt(200, y0 + 300, ClubNameOf(d, a));
-  c.TextAt(2500, y0 + 300, ClubNameOf(d, b));
+  // Each name stays in its half: the left one before the middle divider,
+  // the right one before the frame.
+  FittedTextAt(c, 200, y0 + 300, WidthUpTo(200, kMiddleX), ClubNameOf(d, a));
+  FittedTextAt(c, 2500, y0 + 300, WidthUpTo(2500, kLayoutRight), ClubNameOf(d, b));
   c.TextAt(200, y0 + 950, "Ergebnis: ");
   c.TextAt(2500, y0 + 950, "Ergebnis: ");
   c.TextAt(900, y0 + 1400, "(Unterschrift)");
@@ -52,7 +55,7 @@ void DrawScoreCard(WCanvas& c, const TournamentData& d, int lane, int round, int
   c.Line(4600, y0, 4600, y0 + kCardHeight);
   c.Line(100, y0 + kCardHeight, 4600, y0 + kCardHeight);
   c.Line(100, y0 + 200, 4600, y0 + 200);
-  c.Line(2300, y0 + 200, 2300, y0 + kCardHeight);
+  c.Line(kMiddleX, y0 + 200, kMiddleX, y0 + kCardHeight);
   DrawHalf(c, 200, y0);
   DrawHalf(c, 2500, y0);
 }

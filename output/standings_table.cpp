@@ -18,7 +18,9 @@ void PrintStandingsHeads(WCanvas& c, const StandingsColumns& columns, int y) {
 void PrintStandingsRow(WCanvas& c, const TournamentData& d, int i, const StandingsColumns& columns, int y) {
   c.TextAt(columns.rank.valueX, y, Format("%2d", i + 1));
   if (columns.startNumber) c.TextAt(columns.startNumber->valueX, y, d.sortStartText[i]);
-  c.ClippedTextAt(columns.name.valueX, y, WidthUpTo(columns.name.valueX, columns.gamePoints.headX), d.sortName[i]);
+  // The game points' values start right of their head: a name may reach
+  // up to the values.
+  FittedTextAt(c, columns.name.valueX, y, WidthUpTo(columns.name.valueX, columns.gamePoints.valueX), d.sortName[i]);
   c.TextAt(columns.gamePoints.valueX, y, Format("%2d", d.sortGp[i]));
   c.TextAt(columns.plus.valueX, y, Format("%2.0f", d.sortPlus[i]));
   c.TextAt(columns.minus.valueX, y, Format("%2.0f", d.sortMinus[i]));

@@ -40,5 +40,7 @@ for pdf in "$pdfs"/*.pdf; do
   if [ "$pages" -eq 2 ]; then
     pdftoppm -png -r "$dpi" -f 2 -l 2 -singlefile "$pdf" "$pngs/$name-2"
     echo "wrote $pngs/$name-2.png (page 2 of $pages)"
+  else
+    rm -f "$pngs/$name-2.png"
   fi
 done

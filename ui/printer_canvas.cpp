@@ -66,19 +66,33 @@ int WPrinterCanvas::PageWidth() const { return printer_ ? printer_->width() : 0;
 
 int WPrinterCanvas::PageHeight() const { return printer_ ? printer_->height() : 0; }
 
+QFont WPrinterCanvas::FontFor(const std::string& description) const {
+  std::optional<QFont> chosen;
+  if (!description.empty()) chosen = FontWithPixelHeight(description, FontPixelHeight(description));
+  if (chosen) return *chosen;
+  // The device has no default font of its own here: a plain 10-point face.
+  QFont font("Liberation Sans");
+  font.setPixelSize(pirol::FontPixelHeight(10, kDotsPerInch));
+  return font;
+}
+
+int WPrinterCanvas::TextWidth(const std::string& text) const {
+  const QFont font = painter_ ? painter_->font() : FontFor(font_);
+  const QFontMetrics fm = printer_ ? QFontMetrics(font, printer_.get()) : QFontMetrics(font);
+  return fm.horizontalAdvance(QString::fromStdString(text));
+}
+
+int WPrinterCanvas::LineHeight(const std::string& fontDescription) const {
+  const QFont font = FontFor(fontDescription);
+  const QFontMetrics fm = printer_ ? QFontMetrics(font, printer_.get()) : QFontMetrics(font);
+  return fm.ascent() + fm.descent();
+}
+
+int WPrinterCanvas::PrintableHeight() const { return printer_ ? printer_->height() : kA4HeightDots; }
+
 void WPrinterCanvas::SelectInto() {
   if (!painter_) return;
-  QFont font;
-  std::optional<QFont> chosen;
-  if (!font_.empty()) chosen = FontWithPixelHeight(font_, FontPixelHeight(font_));
-  if (chosen) {
-    font = *chosen;
-  } else {
-    // The device has no default font of its own here: a plain 10-point face.
-    font = QFont("Liberation Sans");
-    font.setPixelSize(pirol::FontPixelHeight(10, kDotsPerInch));
-  }
-  painter_->setFont(font);
+  painter_->setFont(FontFor(font_));
   painter_->setPen(pen_ > 0 ? QPen(Qt::black, pen_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
                             : QPen(Qt::black));
 }

@@ -8,6 +8,7 @@
 #include "ui/core/canvas.h"
 #include "ui/core/recording_canvas.h"
 
+class QFont;
 class QPainter;
 class QPrinter;
 class QString;
@@ -43,6 +44,10 @@ class WPrinterCanvas : public WCanvas {
   void TextAt(int x, int y, const std::string& text) override;
   void ClippedTextAt(int x, int y, int width, const std::string& text) override;
   void Line(int x1, int y1, int x2, int y2) override;
+  int TextWidth(const std::string& text) const override;
+  int LineHeight(const std::string& fontDescription) const override;
+  // The printable area's height; that of an A4 sheet while there is no device.
+  int PrintableHeight() const override;
   std::string FailedDocument() const override { return failedDocument_; }
 
   bool HasDevice() const { return printer_ != nullptr; }
@@ -59,6 +64,8 @@ class WPrinterCanvas : public WCanvas {
  private:
   void Apply(const std::vector<CanvasStates::Step>& steps);
   void SelectInto();
+  // The face a description gets here, or the plain default face for "".
+  QFont FontFor(const std::string& description) const;
   int ScreenDpi() const;
   void Draw(int left, int y, const QString& text);
   void Fail() { failedDocument_ = documentName_; }

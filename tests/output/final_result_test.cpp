@@ -129,11 +129,11 @@ TEST(FinalResult, TitleHeadsGreetingAndOfficials) {
   EXPECT_EQ(c.pages, 1);
   EXPECT_EQ(c.calls.back(), "EndDoc");
   const std::vector<testing::ExpectedText> expected = {
-      {2500, 300, "EV Schönau", "100.Arial", kAlignCenter},
+      {2500, 300, "EV Schönau", "100.Arial", kAlignCenter, 4200},
       {2500, 500, "Siegerliste", "100.Arial", kAlignCenter},
-      {2500, 700, "Herbstturnier", "100.Arial", kAlignCenter},
+      {2500, 700, "Herbstturnier", "100.Arial", kAlignCenter, 4200},
       {2500, 900, "am", "100.Arial", kAlignCenter},
-      {2500, 1100, "03.10.2008", "100.Arial", kAlignCenter},
+      {2500, 1100, "03.10.2008", "100.Arial", kAlignCenter, 4200},
       {300, 1800, "Rang", "60.Arial", kAlignLeft},
       {800, 1800, "Vereinsname", "60.Arial", kAlignLeft},
       {2200, 1800, "Spielpunkte", "60.Arial", kAlignLeft},
@@ -141,7 +141,8 @@ TEST(FinalResult, TitleHeadsGreetingAndOfficials) {
       {3400, 1800, "Minuspunkte", "60.Arial", kAlignLeft},
       {4000, 1800, "Teiler", "60.Arial", kAlignLeft},
       {350, 2000, " 1", "60.Arial", kAlignLeft},
-      {800, 2000, std::string(60, 'n'), "60.Arial", kAlignLeft, 1380},
+      // Cut 20 dots before the values, not before their head at 2200.
+      {800, 2000, std::string(19, 'n') + "…" + std::string(19, 'n'), "60.Arial", kAlignLeft, 1580},
       {2400, 2000, "14", "60.Arial", kAlignLeft},
       {3000, 2000, "100", "60.Arial", kAlignLeft},
       {3600, 2000, "50", "60.Arial", kAlignLeft},
@@ -149,9 +150,9 @@ TEST(FinalResult, TitleHeadsGreetingAndOfficials) {
       {2400, 3400, " 0", "60.Arial", kAlignLeft},
       {350, 3800, "", "60.Arial", kAlignLeft},
       {2300, 5500, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!", "80.Arial",
-       kAlignCenter},
-      {800, 6100, "Max Mustermann", "80.Arial", kAlignCenter},
-      {3700, 6100, "Erika Muster", "80.Arial", kAlignCenter},
+       kAlignCenter, 4400},
+      {800, 6100, "Max Mustermann", "80.Arial", kAlignCenter, 1400},
+      {3700, 6100, "Erika Muster", "80.Arial", kAlignCenter, 1800},
       {800, 6200, "(Wettkampfleiter)", "50.Arial", kAlignCenter},
       {3700, 6200, "(Schiedsrichter)", "50.Arial", kAlignCenter}};
   ExpectTextsOnPage(c, 1, expected);
@@ -176,26 +177,32 @@ struct ClosingCase {
   int membersCount;
   const char* note;
   int relegationCount;  // -1: no relegation line
+  int printableHeight;
   int pages;
+  int greetingY;  // on the last page
 };
 
 class FinalClosing : public ::testing::TestWithParam<ClosingCase> {};
 
 // The greeting, the officials and their roles, from the greeting's y.
 std::vector<testing::ExpectedText> Closing(int y) {
-  return {{2300, y, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!", "80.Arial", kAlignCenter},
-          {800, y + 600, "Max Mustermann", "80.Arial", kAlignCenter},
-          {3700, y + 600, "Erika Muster", "80.Arial", kAlignCenter},
+  return {{2300, y, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!", "80.Arial", kAlignCenter,
+           4400},
+          {800, y + 600, "Max Mustermann", "80.Arial", kAlignCenter, 1400},
+          {3700, y + 600, "Erika Muster", "80.Arial", kAlignCenter, 1800},
           {800, y + 700, "(Wettkampfleiter)", "50.Arial", kAlignCenter},
           {3700, y + 700, "(Schiedsrichter)", "50.Arial", kAlignCenter}};
 }
 
-TEST_P(FinalClosing, TheClosingMovesToASecondPageOnlyWhenTheTableWouldReachIt) {
+// The closing block is 775 dots high on the recording canvas: 700 down to
+// the roles, whose "50.Arial" line is 75 high.
+TEST_P(FinalClosing, TheClosingMovesDownAndToASecondPageOnlyWhenItDoesNotFit) {
   const ClosingCase& k = GetParam();
   TournamentData d = FifteenRanked(k.membersCount);
   d.relegationLine = k.relegationCount >= 0 ? 1 : 0;
   d.relegationCount = k.relegationCount;
   RecordingCanvas c;
+  c.printableHeight = k.printableHeight;
   PrintFinalResult(c, d, k.note);
   EXPECT_EQ(c.documents, 1);
   EXPECT_EQ(c.pages, k.pages);
@@ -203,9 +210,12 @@ TEST_P(FinalClosing, TheClosingMovesToASecondPageOnlyWhenTheTableWouldReachIt) {
   // The note stays under the table on the first page, drawn even when empty.
   const int noteY = 1800 + 15 * 200 + 100 * std::min(k.membersCount, 15) + 400;
   EXPECT_EQ(c.TextAtPoint(1, 350, noteY), k.note);
-  ExpectTextsOnPage(c, k.pages, Closing(k.pages == 1 ? 5500 : 300));
+  ExpectTextsOnPage(c, k.pages, Closing(k.greetingY));
+  for (const auto& t : c.TextsOnPage(k.pages)) EXPECT_LE(t.y + 75, k.printableHeight) << t.text;
   if (k.pages == 2) {
-    EXPECT_EQ(c.TextsOnPage(2).size(), 5u);
+    // The second sheet names its tournament as the first one's heading does.
+    ExpectTextsOnPage(c, 2, {{2500, 300, "Herbstturnier", "100.Arial", kAlignCenter, 4200}});
+    EXPECT_EQ(c.TextsOnPage(2).size(), 6u);
     for (const auto& t : c.TextsOnPage(1)) EXPECT_NE(t.font, "80.Arial") << t.text;
   }
 }
@@ -213,17 +223,49 @@ TEST_P(FinalClosing, TheClosingMovesToASecondPageOnlyWhenTheTableWouldReachIt) {
 INSTANTIATE_TEST_SUITE_P(
     FifteenTeams, FinalClosing,
     ::testing::Values(
-        ClosingCase{"NoMemberLines", 0, "EV Rötz  erhielt 2 Punkt(e)!", -1, 1},
+        ClosingCase{"NoMemberLines", 0, "EV Rötz  erhielt 2 Punkt(e)!", -1, 7016, 1, 5500},
         // The note at 5300: a row's distance above the greeting.
-        ClosingCase{"OneMemberLine", 1, "EV Rötz  erhielt 2 Punkt(e)!", -1, 1},
-        ClosingCase{"TwoMemberLinesPushTheNoteOn", 2, "EV Rötz  erhielt 2 Punkt(e)!", -1, 2},
-        ClosingCase{"TwoMemberLinesWithoutANote", 2, "", -1, 1},
-        // The dashes after the last row at 5300.
-        ClosingCase{"FourMemberLinesAndRelegationZero", 4, "", 0, 1},
-        ClosingCase{"FiveMemberLinesAndRelegationZero", 5, "", 0, 2},
-        ClosingCase{"EveryMemberLine", 15, "", -1, 2},
-        ClosingCase{"EveryMemberLineAndANote", 15, "Turnier 5 Runden abgebrochen!", -1, 2}),
+        ClosingCase{"OneMemberLine", 1, "EV Rötz  erhielt 2 Punkt(e)!", -1, 7016, 1, 5500},
+        // The note at 5400: the block moves down to 5600 and ends at 6375.
+        ClosingCase{"TwoMemberLinesMoveTheClosingDown", 2, "EV Rötz  erhielt 2 Punkt(e)!", -1, 7016, 1, 5600},
+        ClosingCase{"TwoMemberLinesWithoutANote", 2, "", -1, 7016, 1, 5500},
+        // The dashes after the last row at 5300, then at 5400.
+        ClosingCase{"FourMemberLinesAndRelegationZero", 4, "", 0, 7016, 1, 5500},
+        ClosingCase{"FiveMemberLinesAndRelegationZero", 5, "", 0, 7016, 1, 5600},
+        // The note at 6000: the block from 6200 ends at 6975, just inside.
+        ClosingCase{"EightMemberLinesEndAtThePrintableBottom", 8, "n", -1, 6975, 1, 6200},
+        ClosingCase{"EightMemberLinesOneDotTooLow", 8, "n", -1, 6974, 2, 700},
+        ClosingCase{"EightMemberLinesOnA4", 8, "n", -1, 7016, 1, 6200},
+        ClosingCase{"NineMemberLinesNeedASecondPage", 9, "n", -1, 7016, 2, 700},
+        // A printer that prints less of the sheet: the block stays where it
+        // is while it fits, and else takes a second page.
+        ClosingCase{"ShortPrintableAreaStillHoldsTheBlock", 0, "", -1, 6275, 1, 5500},
+        ClosingCase{"ShortPrintableAreaTakesTheMovedBlockOff", 2, "n", -1, 6300, 2, 700},
+        ClosingCase{"EveryMemberLine", 15, "", -1, 7016, 2, 700},
+        ClosingCase{"EveryMemberLineAndANote", 15, "Turnier 5 Runden abgebrochen!", -1, 7016, 2, 700}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FinalResult, LongHeadingsAndOfficialsStayInsideTheLayoutBand) {
+  TournamentData d = EightRanked();
+  d.organisingClub = "Eisstockfreunde Grün-Weiß Großköllnbach-Oberpöring von 1921 e.V.";
+  d.tournamentName = "Internationales Neujahrsturnier um den Wanderpokal der Gemeinde Übersee";
+  d.competitionManager = "Dr. Hans-Jürgen Müller-Lüdenscheidt";
+  d.referee = "Maximiliane Großköllnbacher-Oberpöring";
+  RecordingCanvas c;
+  PrintFinalResult(c, d, "");
+  int fitted = 0;
+  for (const auto& t : c.texts) {
+    if (t.align != kAlignCenter) continue;
+    const int width = RecordedTextWidth(t.font, t.text);
+    // Inside x 100 to 4600, centred on its point.
+    EXPECT_GE(t.x - width / 2, 100) << t.text;
+    EXPECT_LE(t.x + width / 2, 4600) << t.text;
+    if (t.text.find("…") != std::string::npos) ++fitted;
+  }
+  EXPECT_EQ(fitted, 4);
+  EXPECT_EQ(c.TextAtPoint(1, 2500, 300), "Eisstockfreunde Grün-Weiß Großk…lnbach-Oberpöring von 1921 e.V.");
+  EXPECT_EQ(c.TextAtPoint(1, 800, 6100), "Dr. Hans-Jürg…Lüdenscheidt");
+}
 
 TEST(FinalResult, TeamCountsOutsideTheArraysNeverReadOutsideThem) {
   for (int teams : {-5, 0, 31, INT_MAX}) {

@@ -114,8 +114,8 @@ TEST(IntermediateResult, TitleHeadsAndRowValues) {
   PrintIntermediateResult(c, d, 11, "");
 
   const std::vector<testing::ExpectedText> expected = {
-      {2500, 300, "Kreismeisterschaft Süd", "100.Arial", kAlignCenter},
-      {2500, 550, "am 12.01.2008", "100.Arial", kAlignCenter},
+      {2500, 300, "Kreismeisterschaft Süd", "100.Arial", kAlignCenter, 4200},
+      {2500, 550, "am 12.01.2008", "100.Arial", kAlignCenter, 4200},
       {2500, 800, "Zwischenergebnis nach 12. Runde", "100.Arial", kAlignCenter},
       {300, 1200, "Rang", "60.Arial", kAlignLeft},
       {600, 1200, "Startnummer", "60.Arial", kAlignLeft},
@@ -126,7 +126,7 @@ TEST(IntermediateResult, TitleHeadsAndRowValues) {
       {4100, 1200, "Teiler", "60.Arial", kAlignLeft},
       {350, 1400, " 1", "60.Arial", kAlignLeft},
       {800, 1400, " 7", "60.Arial", kAlignLeft},
-      {1200, 1400, "SC Höhenrain", "60.Arial", kAlignLeft, 1080},
+      {1200, 1400, "SC Höhenrain", "60.Arial", kAlignLeft, 1280},
       {2500, 1400, "12", "60.Arial", kAlignLeft},
       {3100, 1400, "345", "60.Arial", kAlignLeft},
       {3700, 1400, " 7", "60.Arial", kAlignLeft},
@@ -171,34 +171,66 @@ INSTANTIATE_TEST_SUITE_P(
                       LaneCase{"BeyondTheSlots", 31, INT_MIN, "", "", "<none>", "<none>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IntermediateResult, LongNamesStopBeforeTheNextColumnAndStayWhole) {
+TEST(IntermediateResult, LongNamesStopBeforeTheNextColumnAndKeepTheirEnds) {
   TournamentData d = Ranked(15, 7, 1);
   for (int s = 0; s < 15; ++s) {
-    d.clubName[s] = Format("Eisstockfreunde Oberföhring-Süd %d abz_2", s + 1);
+    d.clubName[s] = Format("Eisstockfreunde Oberföhring-Süd Großköllnbach %d abz_2", s + 1);
     d.sortName[s] = d.clubName[s];
   }
   d.bye1[0] = 15;
   RecordingCanvas c;
   PrintIntermediateResult(c, d, 0, "");
   // Where a name starts and where the next column starts: the game points'
-  // head for the standings, the second team and the first result on a lane.
-  const std::pair<int, int> columns[] = {{1200, 2300}, {350, 2100}, {2100, 3100}};
+  // values for the standings, the second team and the first result on a lane.
+  const std::pair<int, int> columns[] = {{1200, 2500}, {350, 2100}, {2100, 3100}};
   std::map<int, int> clipped;
   for (const auto& t : c.texts) {
     if (t.clipWidth < 0) continue;
+    if (t.y < 1000) continue;  // the title
     ++clipped[t.x];
     int next = 0;
     for (const auto& [x, end] : columns)
       if (x == t.x) next = end;
     ASSERT_NE(next, 0) << t.text << " at " << t.x;
-    EXPECT_LT(t.x + t.clipWidth, next) << t.text;
-    EXPECT_GT(t.x + t.clipWidth, next - 50) << t.text;
-    EXPECT_EQ(t.text.rfind("Eisstockfreunde Oberföhring-Süd ", 0), 0u) << t.text;
+    EXPECT_EQ(t.x + t.clipWidth, next - 20) << t.text;
+    // Cut in the middle: the beginning, the ellipsis, the team's number and marker.
+    EXPECT_LE(RecordedTextWidth(t.font, t.text), t.clipWidth) << t.text;
+    EXPECT_EQ(t.text.rfind("Eisstockf", 0), 0u) << t.text;
+    EXPECT_NE(t.text.find("…"), std::string::npos) << t.text;
+    EXPECT_TRUE(t.text.size() > 6 && t.text.compare(t.text.size() - 6, 6, " abz_2") == 0) << t.text;
   }
   // 15 standings rows and 7 lanes with two teams each.
   EXPECT_EQ(clipped, (std::map<int, int>{{350, 7}, {1200, 15}, {2100, 7}}));
+  EXPECT_EQ(c.TextAtPoint(1, 1200, 1400), "Eisstockfreunde…öllnbach 1 abz_2");
+  EXPECT_EQ(c.TextAtPoint(1, 1200, 4200), "Eisstockfreunde…llnbach 15 abz_2");
   // The bye's name has the page to its right and stays as it is.
   EXPECT_EQ(c.TextsAt(1, 350, 6500).at(0).clipWidth, -1);
+}
+
+// The values start 200 dots right of the game points' head: a name that
+// fits up to the values is printed whole.
+TEST(IntermediateResult, ANameThatFitsBeforeTheValuesIsPrintedWhole) {
+  TournamentData d = Ranked(4, 2, 0);
+  d.sortName[0] = "Eisstockfreunde Töging am Inn II";   // 32 characters of 40 dots: 1280
+  d.sortName[1] = "Eisstockfreunde Töging am Inn III";  // one too many
+  RecordingCanvas c;
+  PrintIntermediateResult(c, d, 0, "");
+  ExpectTextsOnPage(c, 1,
+                    {{1200, 1400, "Eisstockfreunde Töging am Inn II", "60.Arial", kAlignLeft, 1280},
+                     {1200, 1600, "Eisstockfreunde…öging am Inn III", "60.Arial", kAlignLeft, 1280}});
+}
+
+TEST(IntermediateResult, ALongTournamentNameStaysInsideTheLayoutBand) {
+  TournamentData d = Ranked(4, 2, 0);
+  d.tournamentName = "Internationales Neujahrsturnier um den Wanderpokal der Gemeinde Übersee";
+  d.tournamentDate = "Samstag, 12. Januar 2008, ab 9 Uhr auf der Kunsteisbahn Übersee-Feldwies";
+  RecordingCanvas c;
+  PrintIntermediateResult(c, d, 0, "");
+  const std::vector<testing::ExpectedText> expected = {
+      {2500, 300, "Internationales Neujahrsturnier…anderpokal der Gemeinde Übersee", "100.Arial", kAlignCenter, 4200},
+      {2500, 550, "am Samstag, 12. Januar 2008, ab…r Kunsteisbahn Übersee-Feldwies", "100.Arial", kAlignCenter, 4200},
+      {2500, 800, "Zwischenergebnis nach 1. Runde", "100.Arial", kAlignCenter}};
+  ExpectTextsOnPage(c, 1, expected);
 }
 
 TEST(IntermediateResult, RoundsAndCountsOutsideTheArraysPrintEmptyLanes) {

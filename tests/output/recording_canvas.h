@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/core/canvas.h"
+#include "ui/core/recording_canvas.h"
 
 namespace pirol::testing {
 
@@ -79,6 +80,10 @@ class RecordingCanvas : public WCanvas {
     calls.push_back("Line");
     lines.push_back({pages, x1, y1, x2, y2, pen_});
   }
+  // The recording canvases' measures (ui/core/recording_canvas.h).
+  int TextWidth(const std::string& t) const override { return RecordedTextWidth(font_, t); }
+  int LineHeight(const std::string& font) const override { return RecordedLineHeight(font); }
+  int PrintableHeight() const override { return printableHeight; }
 
   // The texts drawn at one point of one page.
   std::vector<DrawnText> TextsAt(int page, int x, int y) const {
@@ -122,6 +127,7 @@ class RecordingCanvas : public WCanvas {
   std::string documentName;
   int documents = 0;
   int pages = 0;
+  int printableHeight = kA4HeightDots;
 
  private:
   std::string font_;

@@ -199,17 +199,32 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Huge", INT_MAX, 3, "", "Verein 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ScoreCards, LongAndEmptyClubNamesPrintAsTheyAre) {
-  TournamentData d = LayoutData(4, 1, 1);
-  const std::string longName(60, 'x');
-  d.clubName[0] = longName;
-  d.clubName[1] = "";
+// In the default font the recording canvas measures 41.5 dots a character:
+// 50 of them fit a half, 20 dots before the middle divider or the frame.
+TEST(ScoreCards, LongNamesStayInTheirHalfAndKeepTheirEnds) {
+  TournamentData d = LayoutData(4, 2, 1);
+  d.clubName[0] = "Eisstockclub Grün-Weiß Großköllnbach-Oberpöring von 1921 e.V. I";
+  d.clubName[1] = "Eisstockclub Grün-Weiß Großköllnbach-Oberpöring von 1921 e.V. II";
+  d.clubName[2] = "Eisstockfreunde Niederpöring-Oberpöring-Unterpöring 1998 d_q";
+  d.clubName[3] = "";
   d.teamA[0][0] = 1;
   d.teamB[0][0] = 2;
+  d.teamA[1][0] = 3;
+  d.teamB[1][0] = 4;
   RecordingCanvas c;
   PrintScoreCards(c, d);
-  EXPECT_EQ(c.TextAtPoint(1, 200, 400), longName);
-  EXPECT_EQ(c.TextAtPoint(1, 2500, 400), "");
+  ExpectTextsOnPage(c, 1,
+                    {{200, 400, "Eisstockclub Grün-Weiß Gr…erpöring von 1921 e.V. I", "", kAlignLeft, 2080},
+                     {2500, 400, "Eisstockclub Grün-Weiß Gr…rpöring von 1921 e.V. II", "", kAlignLeft, 2080},
+                     {200, 1950, "Eisstockfreunde Niederpör…ing-Unterpöring 1998 d_q", "", kAlignLeft, 2080},
+                     {2500, 1950, "", "", kAlignLeft, 2080}});
+  for (const auto& t : c.texts)
+    EXPECT_LE(t.x + RecordedTextWidth(t.font, t.text), t.x < 2300 ? 2280 : 4580) << t.text;
+  // A name of 50 characters fits whole.
+  d.clubName[0] = std::string(50, 'y');
+  RecordingCanvas whole;
+  PrintScoreCards(whole, d);
+  EXPECT_EQ(whole.TextAtPoint(1, 200, 400), std::string(50, 'y'));
 }
 
 }  // namespace

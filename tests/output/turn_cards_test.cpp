@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"OpponentZero", 4, 1, 1, 0, {{0, 0, 0, 1}}, {}, {}, 1, {{" 1", "", "", " 1"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TurnCards, LongNamesStopBeforeTheNextColumnLineAndStayWhole) {
+TEST(TurnCards, LongNamesStopBeforeTheNextColumnLineAndKeepTheirEnds) {
   TournamentData d = LayoutData(4, 2, 3);
   for (int s = 0; s < 4; ++s) d.clubName[s] = Format("Eisstockfreunde Großköllnbach-Süd %d abz_2", s + 1);
   d.startNumberText[1] = "1234567890";
@@ -279,12 +279,48 @@ TEST(TurnCards, LongNamesStopBeforeTheNextColumnLineAndStayWhole) {
     // Clear of the line's half width, and not much narrower than the column.
     EXPECT_LT(t.x + t.clipWidth, line - kThickPen / 2) << t.text;
     EXPECT_GT(t.x + t.clipWidth, line - 50) << t.text;
+    EXPECT_LE(RecordedTextWidth(t.font, t.text), t.clipWidth) << t.text;
     if (t.x != 1125) {
-      EXPECT_NE(t.text.find("Eisstockfreunde Großköllnbach-Süd"), std::string::npos);
+      EXPECT_EQ(t.text.rfind("Eisstockf", 0), 0u) << t.text;
+      EXPECT_NE(t.text.find("…"), std::string::npos) << t.text;
+      EXPECT_TRUE(t.text.size() > 6 && t.text.compare(t.text.size() - 6, 6, " abz_2") == 0) << t.text;
     }
   }
   EXPECT_EQ(clippedAt, (std::set<int>{1288, 303, 1125}));
-  EXPECT_NE(c.FindText("1234567890"), nullptr);
+  // The start-number text of the first-shooting opponent, cut to its column.
+  EXPECT_NE(c.FindText("1…0"), nullptr);
+}
+
+// A cut at the end would print the first three alike and lose the marker.
+TEST(TurnCards, TeamsThatDifferOnlyAtTheEndStayApart) {
+  TournamentData d = LayoutData(4, 2, 3);
+  d.clubName[0] = "EC Grün-Weiß Großköllnbach-Oberpöring I";
+  d.clubName[1] = "EC Grün-Weiß Großköllnbach-Oberpöring II";
+  d.clubName[2] = "EC Grün-Weiß Großköllnbach-Oberpöring II d_q";
+  d.clubName[3] = "ESV Bärnau";
+  const std::string fitted[4] = {"EC Grün-Wei…erpöring I", "EC Grün-Wei…rpöring II", "EC Grün-Wei…ing II d_q",
+                                 "ESV Bärnau"};
+  RecordingCanvas c;
+  PrintTurnCards(c, d);
+  const auto cards = CardsSeen(c);
+  ASSERT_EQ(cards.size(), 4u);
+  for (int s = 0; s < 4; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(c.TextAtPoint(cards[s].page, 1288, cards[s].top + 50), fitted[s]);
+    // Every row names the opponent that the schedule gives, as the title of
+    // its own card shows it.
+    const auto rows = RowsOfCard(c, s + 1);
+    ASSERT_EQ(rows.size(), 3u);
+    for (int r = 0; r < 3; ++r) {
+      int opponent = 0;
+      for (int l = 0; l < 2; ++l) {
+        if (d.teamA[l][r] == s + 1) opponent = d.teamB[l][r];
+        if (d.teamB[l][r] == s + 1) opponent = d.teamA[l][r];
+      }
+      ASSERT_NE(opponent, 0);
+      EXPECT_EQ(rows[r].opponent, fitted[opponent - 1]) << "round " << r + 1;
+    }
+  }
 }
 
 TEST(TurnCards, CountsBeyondTheArraysNeverReadOutsideThem) {
@@ -301,7 +337,8 @@ TEST(TurnCards, CountsBeyondTheArraysNeverReadOutsideThem) {
   EXPECT_EQ(cards.back().team, "30");
   EXPECT_EQ(cards.back().rounds, Rounds(1, 30));
   EXPECT_EQ(RowsOfCard(c, 30).back().opponent, "setzt aus");
-  EXPECT_EQ(c.TextAtPoint(cards.back().page, 1288, cards.back().top + 50), std::string(60, 'y'));
+  EXPECT_EQ(c.TextAtPoint(cards.back().page, 1288, cards.back().top + 50),
+            std::string(11, 'y') + "…" + std::string(10, 'y'));
 }
 
 }  // namespace

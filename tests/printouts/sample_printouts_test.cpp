@@ -1,7 +1,8 @@
 // Every printout of a sample tournament (15 teams, long club names with
-// umlauts, member names, a deduction) through the printer canvas into PDF
-// files, checked with poppler's tools: the texts, the page count and A4 in
-// 600 dots per inch. With PIROL_PRINTOUTS_DIR set the PDFs stay there for a
+// umlauts, member names, a deduction) and of one with names far too long for
+// their columns through the printer canvas into PDF files, checked with
+// poppler's tools: the texts, the page count, A4 in 600 dots per inch, and
+// that no word lies on another or off the layouts' band. With PIROL_PRINTOUTS_DIR set the PDFs stay there for a
 // person to look at (tools/print-samples.sh); otherwise they go to a
 // temporary folder that is removed afterwards.
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ std::string OneBlankEach(const std::string& text) { return std::regex_replace(te
 // A PDF page measures whole points: A4 becomes 595 x 842 pt, a dot or two
 // off the 4960 x 7016 dots of 210 x 297 mm at 600 dpi.
 constexpr double kWholePointSlack = 3.0;
+constexpr double kPointsPerDot = 72.0 / 600.0;
 
 // Club names as long as the header allows and longer, with umlauts.
 const char* const kClubs[15] = {
@@ -97,6 +99,51 @@ TournamentData SampleTournament() {
   return d;
 }
 
+// Names too long for every column: two teams that differ only in their last
+// letters, one of them long enough to fill two halves of a score card, a
+// marker at the end of a long name, and a name without a blank.
+const char kShortI[] = "EC Grün-Weiß Großköllnbach I";
+const char kShortII[] = "EC Grün-Weiß Großköllnbach II";
+const char kLongI[] = "Eisstockclub Grün-Weiß Großköllnbach-Oberpöring von 1921 e.V. I";
+const char kLongII[] = "Eisstockclub Grün-Weiß Großköllnbach-Oberpöring von 1921 e.V. II";
+const char kLongMarked[] = "Eisstockfreunde Niederpöring-Oberpöring-Unterpöring 1998 d_q";
+const char kLongWord[] = "Eisstockfreundeniederpöringoberpöringunterpöringgroßköllnbach";
+
+// The sample with the long names; those of the second and third lane of the
+// first round stand on the first page of the score cards.
+TournamentData LongNameTournament() {
+  TournamentData d = SampleTournament();
+  d.clubName[0] = kShortI;
+  d.clubName[1] = kShortII;
+  d.clubName[d.teamA[1][0] - 1] = kLongI;
+  d.clubName[d.teamB[1][0] - 1] = kLongII;
+  d.clubName[d.teamA[2][0] - 1] = kLongMarked;
+  d.clubName[d.teamB[2][0] - 1] = kLongWord;
+  return d;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The names of a column of one team each, as the page shows them: all
+// different, and the ends that tell the pairs apart and carry the marker
+// still there.
+void ExpectNamesApart(const std::vector<std::string>& names, std::size_t count) {
+  EXPECT_EQ(names.size(), count);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t j = i + 1; j < names.size(); ++j) EXPECT_NE(names[i], names[j]);
+  int endsI = 0, endsII = 0, marked = 0;
+  for (const std::string& n : names) {
+    endsI += EndsWith(n, " I");
+    endsII += EndsWith(n, " II");
+    marked += EndsWith(n, " d_q");
+  }
+  EXPECT_EQ(endsI, 2);
+  EXPECT_EQ(endsII, 2);
+  EXPECT_EQ(marked, 1);
+}
+
 void RankUpTo(TournamentData& d, int lastRound) {
   d.lastRound = lastRound;
   SumResults(d);
@@ -131,61 +178,10 @@ class SamplePrintouts : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(temp_, ec);
   }
-  fs::path temp_;
-  fs::path out_;
-};
-
-TEST_F(SamplePrintouts, EveryLayoutPrintsItsTextsOnA4At600Dpi) {
-  const TournamentData sample = SampleTournament();
-  ASSERT_EQ(sample.laneCount, 7);
-  ASSERT_EQ(sample.roundCount, 15);
-  ASSERT_EQ(sample.byesPerRound, 1);
-  ASSERT_NE(sample.teamA[0][0], 0) << "the schedule template was not read";
-  const std::string deductionNote = "EC Höhenkirchen-Siegertsbrunn  erhielt 2 Punkt(e)!";
-
-  const Sample samples[] = {
-      // 105 cards, four to a page.
-      {"wertungskarten", 27, [](WCanvas& c, TournamentData& d) { PrintScoreCards(c, d); },
-       {"Bahn:", "Runde:", "Ergebnis:", "(Unterschrift)", "EC Grün-Weiß Großköllnbach", "Eisstockfreunde Töging am Inn"}},
-      // Cards of 15 rows, two to a page.
-      {"kehrkarten", 8, [](WCanvas& c, TournamentData& d) { PrintTurnCards(c, d); },
-       {"Nr:", "Gegner", "Kehren", "Sum-", "Gew-", "pkte", "Spiel", "setzt aus", "Summe", "ESV Bärnau",
-        "ESC Schönau am"}},
-      {"zwischenergebnis", 1,
-       [&](WCanvas& c, TournamentData& d) {
-         RankUpTo(d, 7);
-         PrintIntermediateResult(c, d, 7, SpecialEventNote(d));
-       },
-       {"Wintercup Übersee", "am 14.01.2027", "Zwischenergebnis nach 8. Runde", "Ergebnisse der 8. Runde",
-        "Startnummer", "Vereinsname", "Spielpunkte", "Minuspunkte", "ausgesetzt:", "EC Weißenstadt", deductionNote}},
-      {"endergebnis", 2,
-       [&](WCanvas& c, TournamentData& d) {
-         RankUpTo(d, 14);
-         d.printMembers = 1;
-         d.membersCount = 3;
-         d.promotionLine = 1;
-         d.promotionCount = 2;
-         d.relegationLine = 1;
-         d.relegationCount = 2;
-         PrintFinalResult(c, d, SpecialEventNote(d));
-       },
-       {"TSV Übersee", "Siegerliste", "Wintercup Übersee", "(Wettkampfleiter)", "(Schiedsrichter)", "Jürgen Kößler",
-        "Sören Bäuml", "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!",
-        std::string(154, '-'), deductionNote}},
-      // Member lines for every team: the table reaches the greeting, which
-      // goes on a second page with the officials.
-      {"endergebnis-mitglieder", 2,
-       [&](WCanvas& c, TournamentData& d) {
-         RankUpTo(d, 14);
-         d.printMembers = 1;
-         d.membersCount = 15;
-         PrintFinalResult(c, d, SpecialEventNote(d));
-       },
-       {"Siegerliste", "Günther", "(Wettkampfleiter)", "Jürgen Kößler", deductionNote}},
-  };
-
-  for (const Sample& s : samples) {
-    SCOPED_TRACE(s.file);
+  // Prints the sample into <out>/<file>.pdf and checks the file: its page
+  // count, A4 at 600 dpi on every page, the texts, and that no word lies on
+  // another or beyond the layouts' band from x 100 to 4600. Gives the words.
+  std::vector<PdfWord> PrintAndCheck(const Sample& s, const TournamentData& sample) {
     const fs::path pdf = out_ / (std::string(s.file) + ".pdf");
     fs::remove(pdf);
     TournamentData d = sample;
@@ -197,12 +193,18 @@ TEST_F(SamplePrintouts, EveryLayoutPrintsItsTextsOnA4At600Dpi) {
       EXPECT_NEAR(canvas->PageHeight(), 7016, kWholePointSlack);
       s.draw(*canvas, d);
     }
-    ASSERT_TRUE(fs::exists(pdf));
+    if (!fs::exists(pdf)) {
+      ADD_FAILURE() << "no file " << pdf;
+      return {};
+    }
 
     const std::string info = Shell("pdfinfo " + Quoted(pdf));
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) << info;
-    EXPECT_EQ(std::stoi(m[1]), s.pages);
+    if (std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) {
+      EXPECT_EQ(std::stoi(m[1]), s.pages);
+    } else {
+      ADD_FAILURE() << info;
+    }
     // Every page, not only the first, is A4: 210 x 297 mm are 4960 x 7016 dots at 600 dpi.
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
     const std::string sizes = Shell("pdfinfo -f 1 -l " + std::to_string(s.pages) + " " + Quoted(pdf));
@@ -222,6 +224,144 @@ TEST_F(SamplePrintouts, EveryLayoutPrintsItsTextsOnA4At600Dpi) {
     const std::vector<PdfWord> words = PdfWords(pdf.string());
     EXPECT_GT(words.size(), 20u);
     for (const std::string& overlap : OverlappingWords(words)) ADD_FAILURE() << overlap;
+    for (const PdfWord& w : words) {
+      EXPECT_GE(w.xMin / kPointsPerDot, 100 - kWholePointSlack) << "page " << w.page << ": " << w.text;
+      EXPECT_LE(w.xMax / kPointsPerDot, 4600 + kWholePointSlack) << "page " << w.page << ": " << w.text;
+    }
+    return words;
+  }
+
+  fs::path temp_;
+  fs::path out_;
+};
+
+TEST_F(SamplePrintouts, EveryLayoutPrintsItsTextsOnA4At600Dpi) {
+  const TournamentData sample = SampleTournament();
+  ASSERT_EQ(sample.laneCount, 7);
+  ASSERT_EQ(sample.roundCount, 15);
+  ASSERT_EQ(sample.byesPerRound, 1);
+  ASSERT_NE(sample.teamA[0][0], 0) << "the schedule template was not read";
+  const std::string deductionNote = "EC Höhenkirchen-Siegertsbrunn  erhielt 2 Punkt(e)!";
+
+  const Sample samples[] = {
+      // 105 cards, four to a page.
+      {"wertungskarten", 27, [](WCanvas& c, TournamentData& d) { PrintScoreCards(c, d); },
+       {"Bahn:", "Runde:", "Ergebnis:", "(Unterschrift)", "EC Grün-Weiß Großköllnbach", "Eisstockfreunde Töging am Inn"}},
+      // Cards of 15 rows, two to a page.
+      {"kehrkarten", 8, [](WCanvas& c, TournamentData& d) { PrintTurnCards(c, d); },
+       {"Nr:", "Gegner", "Kehren", "Sum-", "Gew-", "pkte", "Spiel", "setzt aus", "Summe", "ESV Bärnau",
+        "Königssee"}},
+      {"zwischenergebnis", 1,
+       [&](WCanvas& c, TournamentData& d) {
+         RankUpTo(d, 7);
+         PrintIntermediateResult(c, d, 7, SpecialEventNote(d));
+       },
+       {"Wintercup Übersee", "am 14.01.2027", "Zwischenergebnis nach 8. Runde", "Ergebnisse der 8. Runde",
+        "Startnummer", "Vereinsname", "Spielpunkte", "Minuspunkte", "ausgesetzt:", "EC Weißenstadt", deductionNote}},
+      // The note under the table at 5500: the closing block moves down to
+      // 5700 and still ends on the first page.
+      {"endergebnis", 1,
+       [&](WCanvas& c, TournamentData& d) {
+         RankUpTo(d, 14);
+         d.printMembers = 1;
+         d.membersCount = 3;
+         d.promotionLine = 1;
+         d.promotionCount = 2;
+         d.relegationLine = 1;
+         d.relegationCount = 2;
+         PrintFinalResult(c, d, SpecialEventNote(d));
+       },
+       {"TSV Übersee", "Siegerliste", "Wintercup Übersee", "(Wettkampfleiter)", "(Schiedsrichter)", "Jürgen Kößler",
+        "Sören Bäuml", "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!",
+        std::string(154, '-'), deductionNote}},
+      // Member lines for every team: the closing block no longer fits below
+      // the table and goes on a second page, under the tournament's name.
+      {"endergebnis-mitglieder", 2,
+       [&](WCanvas& c, TournamentData& d) {
+         RankUpTo(d, 14);
+         d.printMembers = 1;
+         d.membersCount = 15;
+         PrintFinalResult(c, d, SpecialEventNote(d));
+       },
+       {"Siegerliste", "Günther", "(Wettkampfleiter)", "Jürgen Kößler", deductionNote}},
+  };
+
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(s.file);
+    const std::vector<PdfWord> words = PrintAndCheck(s, sample);
+    // A second page of the final result names its tournament.
+    if (std::string(s.file).rfind("endergebnis", 0) == 0 && s.pages == 2) {
+      EXPECT_EQ(LinesInBox(words, 2, 0, 4960, 250, 450), std::vector<std::string>{"Wintercup Übersee"});
+    }
+  }
+}
+
+TEST_F(SamplePrintouts, LongNamesStayInTheirColumnsWithTheirEnds) {
+  const TournamentData sample = LongNameTournament();
+  for (int slot : {0, 1, 6}) {
+    EXPECT_NE(sample.clubName[slot].find(slot == 6 ? "abz_2" : "Großköllnbach I"), std::string::npos)
+        << "a long name took the place of slot " << slot;
+  }
+
+  {
+    const Sample s{"wertungskarten-lange-namen", 27, [](WCanvas& c, TournamentData& d) { PrintScoreCards(c, d); },
+                   {"Bahn:", "Ergebnis:", "(Unterschrift)"}};
+    SCOPED_TRACE(s.file);
+    const std::vector<PdfWord> words = PrintAndCheck(s, sample);
+    // Each name stays in its half: nothing crosses the middle divider.
+    for (const PdfWord& w : words)
+      EXPECT_FALSE(w.xMin / kPointsPerDot < 2300 && w.xMax / kPointsPerDot > 2300)
+          << "page " << w.page << ": '" << w.text << "' crosses the middle divider";
+    // The second and third card of the first page, their names at y0 + 300.
+    const auto left2 = LinesInBox(words, 1, 200, 2300, 1900, 2000);
+    const auto right2 = LinesInBox(words, 1, 2500, 4600, 1900, 2000);
+    const auto left3 = LinesInBox(words, 1, 200, 2300, 3450, 3550);
+    const auto right3 = LinesInBox(words, 1, 2500, 4600, 3450, 3550);
+    ASSERT_EQ(left2.size(), 1u);
+    ASSERT_EQ(right2.size(), 1u);
+    ASSERT_EQ(left3.size(), 1u);
+    ASSERT_EQ(right3.size(), 1u);
+    EXPECT_TRUE(EndsWith(left2[0], " I") && left2[0].find("…") != std::string::npos) << left2[0];
+    EXPECT_TRUE(EndsWith(right2[0], " II") && right2[0].find("…") != std::string::npos) << right2[0];
+    EXPECT_TRUE(EndsWith(left3[0], " d_q")) << left3[0];
+    EXPECT_EQ(right3[0].rfind("Eisstock", 0), 0u) << right3[0];
+  }
+  {
+    const Sample s{"kehrkarten-lange-namen", 8, [](WCanvas& c, TournamentData& d) { PrintTurnCards(c, d); },
+                   {"Nr:", "Gegner", "Kehren", "Summe", "setzt aus"}};
+    SCOPED_TRACE(s.file);
+    const std::vector<PdfWord> words = PrintAndCheck(s, sample);
+    // Two cards of 15 rows to a page, at 100 and 3000; the title's name
+    // between the lines at 1258 and 2812.
+    std::vector<std::string> titles;
+    for (int page = 1; page <= 8; ++page)
+      for (int top : {100, 3000})
+        for (const std::string& t : LinesInBox(words, page, 1288, 2812, top, top + 200)) titles.push_back(t);
+    ExpectNamesApart(titles, 15);
+  }
+  {
+    const Sample s{"zwischenergebnis-lange-namen", 1,
+                   [&](WCanvas& c, TournamentData& d) {
+                     RankUpTo(d, 7);
+                     PrintIntermediateResult(c, d, 7, SpecialEventNote(d));
+                   },
+                   {"Zwischenergebnis nach 8. Runde", "ausgesetzt:", "wurde disqualifiziert!"}};
+    SCOPED_TRACE(s.file);
+    const std::vector<PdfWord> words = PrintAndCheck(s, sample);
+    // The standings' names from 1200 to the game points at 2500, rows at 1400 to 4200.
+    ExpectNamesApart(LinesInBox(words, 1, 1200, 2500, 1350, 4300), 15);
+  }
+  {
+    const Sample s{"endergebnis-lange-namen", 1,
+                   [&](WCanvas& c, TournamentData& d) {
+                     RankUpTo(d, 14);
+                     PrintFinalResult(c, d, SpecialEventNote(d));
+                   },
+                   {"Siegerliste", "(Wettkampfleiter)", "wurde disqualifiziert!"}};
+    SCOPED_TRACE(s.file);
+    const std::vector<PdfWord> words = PrintAndCheck(s, sample);
+    // The names from 800 to the game points at 2400, rows at 2000 to 4800.
+    ExpectNamesApart(LinesInBox(words, 1, 800, 2400, 1950, 4900), 15);
   }
 }
 

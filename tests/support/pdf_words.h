@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -62,6 +63,36 @@ inline std::vector<std::string> OverlappingWords(const std::vector<PdfWord>& wor
         out.push_back("page " + std::to_string(a.page) + ": '" + a.text + "' over '" + b.text + "'");
     }
   return out;
+}
+
+// The text of each line of one page inside a box given in printer dots (at
+// 600 dpi): the words
+// whose left edge lies in [left, right) and whose top lies in [top, bottom),
+// a line being the words of one top, from the top of the page down, joined
+// by single blanks.
+inline std::vector<std::string> LinesInBox(const std::vector<PdfWord>& words, int page, double left, double right,
+                                           double top, double bottom) {
+  constexpr double kPointsPerDot = 72.0 / 600.0;
+  std::vector<const PdfWord*> inside;
+  for (const PdfWord& w : words) {
+    const double x = w.xMin / kPointsPerDot, y = w.yMin / kPointsPerDot;
+    if (w.page == page && x >= left && x < right && y >= top && y < bottom) inside.push_back(&w);
+  }
+  std::stable_sort(inside.begin(), inside.end(), [](const PdfWord* a, const PdfWord* b) {
+    if (std::abs(a->yMin - b->yMin) > 1.0) return a->yMin < b->yMin;
+    return a->xMin < b->xMin;
+  });
+  std::vector<std::string> lines;
+  double lineTop = -1e9;
+  for (const PdfWord* w : inside) {
+    if (lines.empty() || std::abs(w->yMin - lineTop) > 1.0) {
+      lines.push_back(w->text);
+      lineTop = w->yMin;
+    } else {
+      lines.back() += " " + w->text;
+    }
+  }
+  return lines;
 }
 
 }  // namespace pirol

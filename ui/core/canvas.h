@@ -8,6 +8,9 @@ namespace pirol {
 
 enum TextAlign : int { kAlignLeft = 0, kAlignCenter = 6 };
 
+// An A4 sheet at 600 dots per inch is 7016 dots high.
+inline constexpr int kA4HeightDots = 7016;
+
 class WCanvas {
  public:
   virtual ~WCanvas() = default;
@@ -23,9 +26,19 @@ class WCanvas {
   virtual void TextAt(int x, int y, const std::string& text) = 0;
   // As TextAt, but nothing of the text lies beyond a box of width dots that
   // starts at the text's left edge (centred text: a box centred on x), so a
-  // long name stops where the next column begins.
+  // long name stops where the next column begins. The layouts fit a text to
+  // its box by TextWidth first; the box then only guards.
   virtual void ClippedTextAt(int x, int y, int width, const std::string& text) = 0;
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
+  // Measures, so that a layout can fit a text before it draws it: the
+  // advance of the text in the selected font, and the height of a line in
+  // the described font (from the top of the text to the bottom of its
+  // descenders). A canvas that cannot measure says 0.
+  virtual int TextWidth(const std::string& /*text*/) const { return 0; }
+  virtual int LineHeight(const std::string& /*fontDescription*/) const { return 0; }
+  // The height of the area the canvas draws on: the printable area, whose
+  // top is y 0. Nothing drawn below it reaches the paper.
+  virtual int PrintableHeight() const { return kA4HeightDots; }
   // The name of a document the device refused or lost (the job could not
   // start, a page could not be added, or the job failed at its end); empty
   // while every job went through. Meaningful after EndDoc.

@@ -1,5 +1,10 @@
 #include "ui/core/recording_canvas.h"
 
+#include <optional>
+
+#include "ui/core/layout_units.h"
+#include "ui/core/text.h"
+
 namespace pirol {
 
 using Step = CanvasStates::Step;
@@ -35,6 +40,19 @@ std::vector<Step> CanvasStates::EndPage() {
 }
 
 std::vector<Step> CanvasStates::Finish() { return EndDoc(); }
+
+int RecordedFontHeight(const std::string& fontDescription) {
+  const std::optional<FontDescription> d = ParseFontDescription(fontDescription);
+  return d ? FontPixelHeight(d->points, 96) : FontPixelHeight(10, 600);
+}
+
+int RecordedTextWidth(const std::string& fontDescription, const std::string& text) {
+  return static_cast<int>(CharCount(text) * static_cast<std::size_t>(RecordedFontHeight(fontDescription)) / 2);
+}
+
+int RecordedLineHeight(const std::string& fontDescription) {
+  return (RecordedFontHeight(fontDescription) * 9 + 4) / 8;
+}
 
 std::vector<DrawnText> CanvasRecord::TextsOn(int document, int page) const {
   std::vector<DrawnText> out;

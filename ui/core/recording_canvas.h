@@ -31,6 +31,14 @@ class CanvasStates {
   bool page_ = false;
 };
 
+// The measures of the recording canvases, the same on every machine: a
+// font as high as on a 96-dpi screen (the default font as 10 points on the
+// page, at 600 dpi), every character half as wide as the font is high, a
+// line 9/8 of its height.
+int RecordedFontHeight(const std::string& fontDescription);
+int RecordedTextWidth(const std::string& fontDescription, const std::string& text);
+int RecordedLineHeight(const std::string& fontDescription);
+
 struct DrawnText {
   int document = 0;  // 0-based, in order of StartDoc
   int page = 0;      // 0-based within the document
@@ -87,6 +95,10 @@ class RecordingCanvas : public WCanvas {
   void TextAt(int x, int y, const std::string& text) override;
   void ClippedTextAt(int x, int y, int width, const std::string& text) override;
   void Line(int x1, int y1, int x2, int y2) override;
+  int TextWidth(const std::string& text) const override { return RecordedTextWidth(font_, text); }
+  int LineHeight(const std::string& fontDescription) const override {
+    return RecordedLineHeight(fontDescription);
+  }
 
   const CanvasRecord& Record() const { return *record_; }
   const std::string& CurrentFont() const { return font_; }

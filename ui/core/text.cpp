@@ -40,6 +40,30 @@ locale_t NumberLocale() {
 
 }  // namespace
 
+std::string MiddleCut(std::string_view text, int width, const std::function<int(const std::string&)>& widthOf) {
+  const std::string whole(text);
+  if (widthOf(whole) <= width) return whole;
+  // Byte offsets of the characters, and of the text's end.
+  std::vector<std::size_t> starts;
+  for (std::size_t pos = 0; pos < text.size();) {
+    starts.push_back(pos);
+    NextCodePoint(text, pos);
+  }
+  const std::size_t n = starts.size();
+  starts.push_back(text.size());
+  for (std::size_t kept = n; kept-- > 0;) {
+    const std::size_t head = (kept + 1) / 2;
+    const std::size_t tail = kept - head;
+    std::string_view begin = text.substr(0, starts[head]);
+    std::string_view end = text.substr(starts[n - tail]);
+    while (!begin.empty() && begin.back() == ' ') begin.remove_suffix(1);
+    while (!end.empty() && end.front() == ' ') end.remove_prefix(1);
+    std::string cut = std::string(begin) + kEllipsis + std::string(end);
+    if (widthOf(cut) <= width) return cut;
+  }
+  return {};
+}
+
 char32_t Cp1252ToCodePoint(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) {
     char32_t cp = kCp1252High[byte - 0x80];

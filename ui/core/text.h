@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,17 @@ std::string RightChars(std::string_view text, std::size_t n);
 
 // The text filled with blanks up to width characters; longer texts stay whole.
 std::string PadRight(std::string_view text, std::size_t width);
+
+// The ellipsis that stands for the characters a cut takes out.
+inline constexpr char kEllipsis[] = "\u2026";
+
+// The text as it fits into width, measured by widthOf: whole when it fits,
+// else its beginning and its end at whole characters with the ellipsis
+// between them (blanks beside the ellipsis dropped), as many characters as
+// fit, the beginning one longer when they cannot be even; an end such as
+// " II" or a marker thus stays. Only the ellipsis when no character fits
+// beside it, and empty when not even that fits.
+std::string MiddleCut(std::string_view text, int width, const std::function<int(const std::string&)>& widthOf);
 
 // printf-style formatting without a length limit ("%2d", "%2.0f", "%2.4f", "%3d", "%d").
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
