@@ -197,8 +197,13 @@ void WButton::Bound() {
   QObject::connect(b, &QAbstractButton::clicked, bridge, [bridge] {
     if (bridge->owner) RaiseFromUser(bridge->owner, ClickEvent);
   });
-  if (qobject_cast<QPushButton*>(b) && !b->findChild<EnterClicksButton*>(QString(), Qt::FindDirectChildrenOnly))
-    b->installEventFilter(new EnterClicksButton(b));
+  // Once per button, however often an object binds to it.
+  static const QString kEnterFilter = QStringLiteral("enterClicksButton");
+  if (qobject_cast<QPushButton*>(b) && !b->findChild<QObject*>(kEnterFilter, Qt::FindDirectChildrenOnly)) {
+    auto* filter = new EnterClicksButton(b);
+    filter->setObjectName(kEnterFilter);
+    b->installEventFilter(filter);
+  }
   const DialogItem* item = form_ ? form_->DialogItemInfo(dialogId_) : nullptr;
   if (item && item->autoSize) SetAutoSize(true);
 }

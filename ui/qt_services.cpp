@@ -54,12 +54,15 @@ bool IsRelativeWindowsPath(const std::string& path) {
 class QtFileDialog : public FileDialogService {
  public:
   std::optional<std::string> Run(const FileDialogRequest& r) override {
-    // The preset entry may carry a folder and a pattern ("C:\...\*.rtf").
-    QString dir = Q(HostPath(r.initialDir.empty() ? "C:\\" : r.initialDir));
+    // The preset entry may carry a folder and a pattern ("C:\...\*.rtf"); a
+    // relative one (".\*.rtf") is taken in the initial folder.
+    const std::string initialDir = r.initialDir.empty() ? "C:\\" : r.initialDir;
+    QString dir = Q(HostPath(initialDir));
     QString entry;
     QString filter = Q(r.filter);
     if (!r.fileName.empty()) {
-      const QFileInfo preset(Q(HostPath(r.fileName)));
+      const std::string full = IsRelativeWindowsPath(r.fileName) ? initialDir + "\\" + r.fileName : r.fileName;
+      const QFileInfo preset(Q(HostPath(full)));
       if (r.fileName.find_first_of("\\/") != std::string::npos && preset.dir().exists())
         dir = preset.dir().absolutePath();
       entry = preset.fileName();

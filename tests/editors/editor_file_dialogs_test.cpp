@@ -48,7 +48,7 @@ class EditorFileDialogs : public EditorTest {
         dialog->reject();
       } else {
         dialog->selectFile(dialog->directory().filePath(fileName));
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
       }
     });
     command();

@@ -13,23 +13,28 @@
 namespace pirol::testing {
 namespace {
 
+// Makes the window of w the active one and gives w the focus.
+bool FocusIn(QWidget* w) {
+  w->window()->activateWindow();
+  QApplication::setActiveWindow(w->window());
+  if (!QTest::qWaitForWindowActive(w->window())) return false;
+  w->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  return QApplication::focusWidget() == w;
+}
+
 // Focuses control in its active window and presses key on whatever then has the focus.
 void PressOn(WWindow* control, Qt::Key key) {
   QWidget* w = control->Widget();
   ASSERT_NE(w, nullptr);
-  w->window()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
-  w->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(FocusIn(w));
   ASSERT_EQ(QApplication::focusWidget(), w);
   QTest::keyClick(QApplication::focusWidget(), key);
 }
 
 // Tab from control and press key on the widget Tab reached; its name.
 std::string TabAndPress(WWindow* control, Qt::Key key) {
-  QWidget* w = control->Widget();
-  w->window()->activateWindow();
-  if (!QTest::qWaitForWindowActive(w->window())) return "(not active)";
-  w->setFocus(Qt::TabFocusReason);
+  if (!FocusIn(control->Widget())) return "(no focus)";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QWidget* reached = QApplication::focusWidget();
   if (!reached) return "(no focus)";
