@@ -113,7 +113,6 @@ void WPrinterCanvas::Apply(const std::vector<Step>& steps) {
       case Step::StartDoc:
         refused_ = false;
         page_ = 0;
-        pagesPrinted_ = 0;
         if (printer_) printer_->setDocName(QString::fromStdString(documentName_));
         break;
       case Step::StartPage:
@@ -131,7 +130,6 @@ void WPrinterCanvas::Apply(const std::vector<Step>& steps) {
         } else if (!printer_->newPage()) {
           Fail();
         }
-        if (painter_) ++pagesPrinted_;
         SelectInto();
         break;
       case Step::EndPage:

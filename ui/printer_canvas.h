@@ -51,8 +51,6 @@ class WPrinterCanvas : public WCanvas {
   bool HasDevice() const { return printer_ != nullptr; }
   bool DocumentOpen() const { return states_.DocumentOpen(); }
   bool PageOpen() const { return states_.PageOpen(); }
-  // The pages of the current document that reached the device.
-  int PagesPrinted() const { return pagesPrinted_; }
   // The page in dots.
   int PageWidth() const;
   int PageHeight() const;
@@ -80,7 +78,6 @@ class WPrinterCanvas : public WCanvas {
   QPageRanges range_;     // empty: every page
   int page_ = 0;          // 1-based number of the open page in its document
   bool pagePrinted_ = false;
-  int pagesPrinted_ = 0;
   std::string font_;
   int align_ = kAlignLeft;
   int pen_ = 0;
