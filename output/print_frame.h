@@ -73,6 +73,7 @@ void ReportPrintFailure(const std::string& documentName);
 // instead of passing for printed; the result is then false.
 template <typename Layout>
 bool RunPrintout(WPrintDialog& dialog, Layout&& layout) {
+  dialog.SetDocumentName(DocumentNameOf(layout));
   if (!dialog.Show()) return false;
   std::unique_ptr<WCanvas> canvas = dialog.GetPrinterCanvas();
   if (!canvas) return false;

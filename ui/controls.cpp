@@ -167,12 +167,43 @@ std::string WGroupBox::GetText() const {
 
 QAbstractButton* WButton::Button() const { return As<QAbstractButton>(widget_); }
 
+namespace {
+
+// Enter and Return click the command button that has the focus, as Space
+// does: users press Enter after Tab. A text box keeps Enter to itself. A
+// click that closes the window is safe: the window is only hidden then and
+// deleted once the key press is over.
+class EnterClicksButton : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || !button->isEnabled()) return false;
+    // A key held down clicks once.
+    if (!key->isAutoRepeat()) button->click();
+    return true;
+  }
+};
+
+}  // namespace
+
 void WButton::Bound() {
   QAbstractButton* b = Button();
   WindowBridge* bridge = bridge_.data();
   QObject::connect(b, &QAbstractButton::clicked, bridge, [bridge] {
     if (bridge->owner) RaiseFromUser(bridge->owner, ClickEvent);
   });
+  // Once per button, however often an object binds to it.
+  static const QString kEnterFilter = QStringLiteral("enterClicksButton");
+  if (qobject_cast<QPushButton*>(b) && !b->findChild<QObject*>(kEnterFilter, Qt::FindDirectChildrenOnly)) {
+    auto* filter = new EnterClicksButton(b);
+    filter->setObjectName(kEnterFilter);
+    b->installEventFilter(filter);
+  }
   const DialogItem* item = form_ ? form_->DialogItemInfo(dialogId_) : nullptr;
   if (item && item->autoSize) SetAutoSize(true);
 }

@@ -5,8 +5,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QScreen>
+#include <QStringList>
 
 #include "ui/application.h"
 #include "ui/core/layout_units.h"
@@ -18,7 +20,28 @@ using Step = CanvasStates::Step;
 
 WPrinterCanvas::WPrinterCanvas() = default;
 
-WPrinterCanvas::WPrinterCanvas(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+WPrinterCanvas::WPrinterCanvas(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) { TakeRange(); }
+
+// The print job options of a printer served by the print spooler: pairs of
+// name and value.
+constexpr auto kSpoolerOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+
+void WPrinterCanvas::TakeRange() {
+  range_ = QPageRanges();
+  if (!printer_ || printer_->printRange() != QPrinter::PageRange) return;
+  range_ = printer_->pageRanges();
+  // The spooler would pick the range once more out of the pages it gets.
+  QPrintEngine* engine = printer_->printEngine();
+  if (!engine) return;
+  QStringList options = engine->property(kSpoolerOptions).toStringList();
+  for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+    if (options[i] == QLatin1String("page-ranges")) {
+      options.remove(i, 2);
+      engine->setProperty(kSpoolerOptions, options);
+      break;
+    }
+  }
+}
 
 std::unique_ptr<WPrinterCanvas> WPrinterCanvas::ForPdf(const std::string& hostPath) {
   EnsureQtApplication();
@@ -48,6 +71,7 @@ void WPrinterCanvas::Assign(WPrinterCanvas& other) {
   if (&other == this) return;
   Apply(states_.Finish());
   printer_ = std::move(other.printer_);
+  range_ = other.range_;
 }
 
 int WPrinterCanvas::ScreenDpi() const {
@@ -102,10 +126,13 @@ void WPrinterCanvas::Apply(const std::vector<Step>& steps) {
     switch (s) {
       case Step::StartDoc:
         refused_ = false;
+        page_ = 0;
         if (printer_) printer_->setDocName(QString::fromStdString(documentName_));
         break;
       case Step::StartPage:
-        if (!printer_ || refused_) break;
+        ++page_;
+        pagePrinted_ = range_.isEmpty() || range_.contains(page_);
+        if (!printer_ || refused_ || !pagePrinted_) break;
         if (!painter_) {
           painter_ = std::make_unique<QPainter>();
           if (!painter_->begin(printer_.get())) {
@@ -125,6 +152,8 @@ void WPrinterCanvas::Apply(const std::vector<Step>& steps) {
         if (painter_) {
           if (!painter_->end()) Fail();
           painter_.reset();
+        } else if (printer_ && !refused_ && !range_.isEmpty() && page_ > 0) {
+          Fail();  // the range holds none of the document's pages: nothing was printed
         }
         if (printer_ && (printer_->printerState() == QPrinter::Error ||
                          printer_->printerState() == QPrinter::Aborted))
@@ -162,14 +191,14 @@ void WPrinterCanvas::Draw(int left, int y, const QString& text) {
 }
 
 void WPrinterCanvas::TextAt(int x, int y, const std::string& text) {
-  if (!painter_ || !states_.PageOpen()) return;
+  if (!Drawing()) return;
   const QString t = QString::fromStdString(text);
   const QFontMetrics fm(painter_->font(), printer_.get());
   Draw(align_ == kAlignCenter ? x - fm.horizontalAdvance(t) / 2 : x, y, t);
 }
 
 void WPrinterCanvas::ClippedTextAt(int x, int y, int width, const std::string& text) {
-  if (!painter_ || !states_.PageOpen()) return;
+  if (!Drawing()) return;
   QString t = QString::fromStdString(text);
   const QFontMetrics fm(painter_->font(), printer_.get());
   const int full = fm.horizontalAdvance(t);
@@ -192,7 +221,7 @@ void WPrinterCanvas::ClippedTextAt(int x, int y, int width, const std::string& t
 }
 
 void WPrinterCanvas::Line(int x1, int y1, int x2, int y2) {
-  if (!painter_ || !states_.PageOpen()) return;
+  if (!Drawing()) return;
   painter_->drawLine(x1, y1, x2, y2);
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <QPageRanges>
+
 #include "ui/core/canvas.h"
 #include "ui/core/recording_canvas.h"
 
@@ -21,7 +23,8 @@ class WPrinterCanvas : public WCanvas {
 
   // An empty canvas without a device.
   WPrinterCanvas();
-  // Draws on printer (taken over).
+  // Draws on printer (taken over). When a page range was chosen for it, only
+  // the pages in the range are printed: the others are counted and dropped.
   explicit WPrinterCanvas(std::unique_ptr<QPrinter> printer);
   // Prints to a PDF file (A4, 600 dpi, no margins).
   static std::unique_ptr<WPrinterCanvas> ForPdf(const std::string& hostPath);
@@ -69,6 +72,9 @@ class WPrinterCanvas : public WCanvas {
   int ScreenDpi() const;
   void Draw(int left, int y, const QString& text);
   void Fail() { failedDocument_ = documentName_; }
+  void TakeRange();
+  // True while the open page is one that is printed.
+  bool Drawing() const { return painter_ && states_.PageOpen() && pagePrinted_; }
 
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
@@ -76,6 +82,9 @@ class WPrinterCanvas : public WCanvas {
   std::string documentName_;
   std::string failedDocument_;
   bool refused_ = false;  // the device would not start this document
+  QPageRanges range_;     // empty: every page
+  int page_ = 0;          // 1-based number of the open page in its document
+  bool pagePrinted_ = false;
   std::string font_;
   int align_ = kAlignLeft;
   int pen_ = 0;

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include "ui/core/dialogs.h"
 #include "ui/core/file_io.h"
@@ -42,15 +45,24 @@ std::string ToWindowsPath(const std::string& host) {
   return "C:\\" + rest;
 }
 
+// No drive and no leading separator: a path below the current folder.
+bool IsRelativeWindowsPath(const std::string& path) {
+  if (path.empty() || path[0] == '\\' || path[0] == '/') return false;
+  return !(path.size() >= 2 && path[1] == ':');
+}
+
 class QtFileDialog : public FileDialogService {
  public:
   std::optional<std::string> Run(const FileDialogRequest& r) override {
-    // The preset entry may carry a folder and a pattern ("C:\...\*.rtf").
-    QString dir = Q(HostPath(r.initialDir.empty() ? "C:\\" : r.initialDir));
+    // The preset entry may carry a folder and a pattern ("C:\...\*.rtf"); a
+    // relative one (".\*.rtf") is taken in the initial folder.
+    const std::string initialDir = r.initialDir.empty() ? "C:\\" : r.initialDir;
+    QString dir = Q(HostPath(initialDir));
     QString entry;
     QString filter = Q(r.filter);
     if (!r.fileName.empty()) {
-      const QFileInfo preset(Q(HostPath(r.fileName)));
+      const std::string full = IsRelativeWindowsPath(r.fileName) ? initialDir + "\\" + r.fileName : r.fileName;
+      const QFileInfo preset(Q(HostPath(full)));
       if (r.fileName.find_first_of("\\/") != std::string::npos && preset.dir().exists())
         dir = preset.dir().absolutePath();
       entry = preset.fileName();
@@ -72,14 +84,24 @@ class QtFileDialog : public FileDialogService {
 
 class QtPrintService : public PrintService {
  public:
-  bool ShowPrintDialog(const WObject* owner) override {
+  bool ShowPrintDialog(const WObject* owner) override { return ShowPrintDialogFor(owner, ""); }
+  bool ShowPrintDialogFor(const WObject* owner, const std::string& documentName) override {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setResolution(WPrinterCanvas::kDotsPerInch);
     printer->setPageSize(QPageSize(QPageSize::A4));
+    if (!documentName.empty()) {
+      printer->setDocName(Q(documentName));
+      // A file named after the document, so one printout does not offer to
+      // overwrite the one before. Naming a PDF file selects the file
+      // printer; a real printer stays the first choice where there is one.
+      printer->setOutputFileName(PrintFilePreset(documentName));
+      if (!QPrinterInfo::defaultPrinter().isNull()) printer->setOutputFormat(QPrinter::NativeFormat);
+    }
     QPrintDialog dialog(printer.get(), OwnerWidget(owner));
-    // Only the choice of a printer: every printout prints all its pages. The
-    // entry for a PDF file stays, so a machine without a printer can print.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    // The entry for a PDF file stays, so a machine without a printer can
+    // print. A page range is printed by the printer canvas.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, 9999);
     if (dialog.exec() != QDialog::Accepted) {
       printer_.reset();
       return false;
@@ -104,7 +126,26 @@ class QtClipboard : public ClipboardService {
   std::string GetText() override { return QGuiApplication::clipboard()->text().toStdString(); }
 };
 
+QtFileDialog& TheQtFileDialog() {
+  static QtFileDialog d;
+  return d;
+}
+
+QtPrintService& TheQtPrintService() {
+  static QtPrintService p;
+  return p;
+}
+
 }  // namespace
+
+QString PrintFilePreset(const std::string& documentName) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  return QDir(folder).filePath(Q(documentName) + ".pdf");
+}
+
+FileDialogService& QtFileDialogs() { return TheQtFileDialog(); }
+PrintService& QtPrinting() { return TheQtPrintService(); }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& r) {
   auto box = std::make_unique<QMessageBox>();
@@ -136,12 +177,10 @@ MessageAnswer RunMessageBox(const MessageBoxRequest& r) {
 
 void InstallQtServices() {
   static QtMessageBox messageBox;
-  static QtFileDialog fileDialog;
-  static QtPrintService print;
   static QtClipboard clipboard;
   if (IsFallbackMessageBoxService()) SetMessageBoxService(&messageBox);
-  if (IsFallbackFileDialogService()) SetFileDialogService(&fileDialog);
-  if (IsFallbackPrintService()) SetPrintService(&print);
+  if (IsFallbackFileDialogService()) SetFileDialogService(&QtFileDialogs());
+  if (IsFallbackPrintService()) SetPrintService(&QtPrinting());
   if (IsFallbackClipboardService()) SetClipboardService(&clipboard);
   if (IsFallbackHelpService()) SetHelpService(&TheHelpViewer());
 }

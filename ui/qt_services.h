@@ -7,6 +7,7 @@
 #include "ui/core/dialogs.h"
 
 class QMessageBox;
+class QString;
 
 namespace pirol {
 
@@ -14,6 +15,14 @@ namespace pirol {
 // answered, as the installed message box service does it.
 std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& request);
 MessageAnswer RunMessageBox(const MessageBoxRequest& request);
+
+// The Qt file dialog and print dialog services.
+FileDialogService& QtFileDialogs();
+PrintService& QtPrinting();
+
+// The file a printout to PDF is offered: the document's name in the user's
+// documents folder, or in the home folder when there is none.
+QString PrintFilePreset(const std::string& documentName);
 
 // Installs the Qt message box, file dialog, print dialog, clipboard and help
 // viewer wherever the built-in fallback is still in use.

@@ -37,7 +37,12 @@ const HostPathCase kHostPaths[] = {
     {"C:\\Pirol_07\\Turniere\\..\\x.rtf", nullptr},
     {"C:\\Pirol_07\\Turniere\\a/../../x.rtf", nullptr},
     {"C:\\Pirol_07\\Turniere\\..", nullptr},
-    {"C:\\Pirol_07\\.\\zwischen", nullptr},
+    {"C:\\Pirol_07\\.\\zwischen", "/Pirol_07/zwischen"},  // "." names the folder it is in
+    {".\\*.rtf", "/*.rtf"},
+    {"C:\\.\\Pirol_07\\.", "/Pirol_07/"},
+    {"C:\\.", "/"},
+    {"C:\\Pirol_07\\.\\..\\..\\x", nullptr},  // "." does not hide a ".."
+    {".\\..\\x", nullptr},
     {"..\\x", nullptr},
 };
 

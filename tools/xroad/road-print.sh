@@ -2,8 +2,10 @@
 # Printing on a machine without a printer: a small tournament (four teams, one
 # round played) is prepared on drive C: and opened with "Turnier Ö&ffnen";
 # each print command of the main window goes through the real print dialog
-# to its PDF printer, with a typed file name. Each PDF must hold its pages
-# and texts, drawn from the corner of the page; Cancel prints nothing.
+# to its PDF printer. The dialog offers a file named after the document in
+# the documents folder; one printout takes that file, the others get a typed
+# name, one of them with a page range. Each PDF must hold its pages and
+# texts, drawn from the corner of the page; Cancel prints nothing.
 source "$(dirname "$0")/lib.sh"
 for c in pdfinfo pdftotext; do
   command -v "$c" >/dev/null || { echo "xroad: $c is missing (poppler-utils)" >&2; exit 1; }
@@ -30,6 +32,10 @@ printf '%s\n' ' 4' ' 2' ' 0' ' 0' ' 0' "$name" '24.10.2026' 'Jürgen Kößler' '
 
 out=$XR_TMP/pdf
 mkdir -p "$out"
+# A home of its own with a documents folder, for the file the dialog offers.
+export HOME=$XR_TMP/home XDG_CONFIG_HOME=$XR_TMP/home/.config
+docs=$HOME/Documents
+mkdir -p "$docs" "$XDG_CONFIG_HOME"
 
 xr_start
 
@@ -57,6 +63,36 @@ print_to() {
   xr_no_window '^Drucken$' 15
 }
 
+# Prints through the print dialog into the file it offers.
+print_offered() {
+  local dlg
+  dlg=$(xr_wait_window '^Drucken$' 15) || xr_fail "no print dialog"
+  xr_focus "$dlg"
+  xr_key Return
+  xr_no_window '^Drucken$' 15
+}
+
+# Prints pages FROM to TO into FILE: "Einstellungen >>" opens the range,
+# "Seiten von" is clicked, the two page boxes are typed.
+print_range_to() {
+  local file=$1 from=$2 to=$3 dlg
+  dlg=$(xr_wait_window '^Drucken$' 15) || xr_fail "no print dialog for $file"
+  xr_focus "$dlg"
+  xr_key alt+n Tab ctrl+a
+  xr_paste "$file"
+  xr_key alt+e
+  sleep 0.5
+  xr_click "$dlg" 38 243
+  xr_click "$dlg" 150 243
+  xr_key ctrl+a
+  xr_type "$from"
+  xr_key Tab ctrl+a
+  xr_type "$to"
+  [ -n "${XR_SHOT_DIALOG:-}" ] && import -window "$dlg" "$XR_SHOT_DIALOG"
+  xr_key Return
+  xr_no_window '^Drucken$' 15
+}
+
 expect_pdf() {
   local file=$1 pages=$2 got text
   shift 2
@@ -69,18 +105,22 @@ expect_pdf() {
   done
 }
 
-# Ausgeben > Wertungskarten drucken: 3 rounds of 2 lanes, four cards a page.
+# Ausgeben > Wertungskarten drucken: 3 rounds of 2 lanes, four cards a page,
+# into the file the dialog offers.
 xr_key alt+a w
-print_to "$out/wertungskarten.pdf"
-expect_pdf "$out/wertungskarten.pdf" 2 "EC Grün-Weiß Großköllnbach am Inn" "ESV Bärnau"
+print_offered
+expect_pdf "$docs/Wertungskarten.pdf" 2 "EC Grün-Weiß Großköllnbach am Inn" "ESV Bärnau"
 
-# Ausgeben > Kehrkarten drucken: four cards of three rows on one page.
+# Ausgeben > Kehrkarten drucken: four cards of three rows on one page. The
+# dialog offers a file of its own name, so nothing asks to overwrite the
+# score cards.
 xr_focus "$XR_MAIN"
 xr_key alt+a k
-print_to "$out/kehrkarten.pdf"
-expect_pdf "$out/kehrkarten.pdf" 1 "Nr:" "Gegner" "Summe" "ESV Bärnau"
+print_offered
+expect_pdf "$docs/Kehrkarten.pdf" 1 "Nr:" "Gegner" "Summe" "ESV Bärnau"
+expect_pdf "$docs/Wertungskarten.pdf" 2 "ESV Bärnau"
 # Drawn from the page's corner: the frame's first text stands 100 dots (12 pt) in.
-boxes=$(pdftotext -bbox -f 1 -l 1 "$out/kehrkarten.pdf" -)
+boxes=$(pdftotext -bbox -f 1 -l 1 "$docs/Kehrkarten.pdf" -)
 xmin=$(grep '>Nr:<' <<<"$boxes" | head -1 | sed 's/.*xMin="\([0-9.]*\)".*/\1/')
 awk -v x="$xmin" 'BEGIN { exit !(x > 11 && x < 16) }' || xr_fail "kehrkarten: 'Nr:' at x $xmin pt, not 12 pt"
 
@@ -106,7 +146,16 @@ xr_key Escape
 xr_no_window '^Drucken$' 10
 sleep 0.5
 [ -z "$(xdotool search --onlyvisible --name '^Kehrkarten$' 2>/dev/null || true)" ] || xr_fail "a message after Cancel"
-[ "$(ls "$out" | wc -l)" -eq 3 ] || xr_fail "Cancel wrote a file: $(ls "$out")"
+[ "$(ls "$out" | wc -l)" -eq 1 ] || xr_fail "Cancel wrote a file: $(ls "$out")"
+[ "$(ls "$docs" | wc -l)" -eq 2 ] || xr_fail "Cancel wrote a file: $(ls "$docs")"
+
+# The score cards once more, only their second page.
+xr_focus "$XR_MAIN"
+xr_key alt+a w
+print_range_to "$out/seite2.pdf" 2 2
+expect_pdf "$out/seite2.pdf" 1
+[ "$(pdftotext -raw "$out/seite2.pdf" -)" = "$(pdftotext -raw -f 2 -l 2 "$docs/Wertungskarten.pdf" -)" ] ||
+  xr_fail "seite2.pdf is not the second page of the score cards"
 
 # Datei > Beenden asks whether to save the open tournament: Nein.
 xr_focus "$XR_MAIN"

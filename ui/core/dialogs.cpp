@@ -111,7 +111,7 @@ bool WFileDialog::ShowOpen() { return Run(false); }
 bool WFileDialog::ShowSave() { return Run(true); }
 
 bool WPrintDialog::Show() {
-  chosen_ = Printers().Get()->ShowPrintDialog(owner_);
+  chosen_ = Printers().Get()->ShowPrintDialogFor(owner_, documentName_);
   return chosen_;
 }
 std::unique_ptr<WCanvas> WPrintDialog::GetPrinterCanvas() {

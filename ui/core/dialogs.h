@@ -96,6 +96,12 @@ class PrintService {
   virtual ~PrintService() = default;
   // True after OK on a printer (or on printing to a file).
   virtual bool ShowPrintDialog(const WObject* owner) = 0;
+  // The same for a job of that name: a dialog that offers an output file
+  // names it after the document.
+  virtual bool ShowPrintDialogFor(const WObject* owner, const std::string& documentName) {
+    (void)documentName;
+    return ShowPrintDialog(owner);
+  }
   // A canvas on the printer chosen last; null when none was chosen.
   virtual std::unique_ptr<WCanvas> CreatePrinterCanvas() = 0;
 };
@@ -106,6 +112,9 @@ class WPrintDialog {
   void SetOwner(const WObject* owner) { owner_ = owner; }
   void SetFlags(unsigned flags) { flags_ = flags; }
   unsigned GetFlags() const { return flags_; }
+  // The name of the job the next Show is for.
+  void SetDocumentName(std::string name) { documentName_ = std::move(name); }
+  const std::string& GetDocumentName() const { return documentName_; }
   // True after OK; false after Cancel or when no dialog can be shown.
   bool Show();
   // A canvas on the printer the last Show chose; null without a successful Show.
@@ -114,8 +123,43 @@ class WPrintDialog {
  private:
   const WObject* owner_ = nullptr;
   unsigned flags_ = 0;
+  std::string documentName_;
   bool chosen_ = false;
 };
+
+// A canvas that draws nothing and keeps the name of the first document
+// started on it.
+class DocumentNameProbe : public WCanvas {
+ public:
+  void StartDoc(const std::string& documentName) override {
+    if (!started_) name_ = documentName;
+    started_ = true;
+  }
+  void EndDoc() override {}
+  void StartPage() override {}
+  void EndPage() override {}
+  void SetFont(const std::string&) override {}
+  void SetTextAlign(int) override {}
+  void SetPen(int) override {}
+  void TextAt(int, int, const std::string&) override {}
+  void ClippedTextAt(int, int, int, const std::string&) override {}
+  void Line(int, int, int, int) override {}
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+  bool started_ = false;
+};
+
+// The name under which layout starts its document, learnt by a run on a
+// canvas that draws nothing, so the print dialog can be told it before the
+// job exists.
+template <typename Layout>
+std::string DocumentNameOf(Layout& layout) {
+  DocumentNameProbe probe;
+  layout(static_cast<WCanvas&>(probe));
+  return probe.Name();
+}
 
 // ---- clipboard -------------------------------------------------------------
 

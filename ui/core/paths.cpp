@@ -26,18 +26,19 @@ std::string HostPath(std::string_view windowsPath) {
   }
   std::string out = DriveCRoot();
   while (!out.empty() && out.back() == '/') out.pop_back();
-  // Windows takes both separators. A "." or ".." part could lead out of the
-  // drive's folder, so such a path has no place here.
+  // Windows takes both separators. A "." part names the folder it is in and
+  // is dropped; a ".." part could lead out of the drive's folder, so such a
+  // path has no place here.
   std::size_t begin = 0;
   while (begin <= rest.size()) {
     std::size_t end = rest.find_first_of("\\/", begin);
     if (end == std::string_view::npos) end = rest.size();
     const std::string_view part = rest.substr(begin, end - begin);
-    if (part == "." || part == "..") return "";
-    if (!part.empty()) {
+    if (part == "..") return "";
+    if (!part.empty() && part != ".") {
       out += '/';
       out.append(part);
-    } else if (end == rest.size() && end > 0) {
+    } else if (end == rest.size() && end > 0 && (out.empty() || out.back() != '/')) {
       out += '/';  // a trailing separator names a folder
     }
     begin = end + 1;

@@ -14,8 +14,9 @@ std::string DriveCRoot();
 // Maps "C:\Pirol_07\Turniere\x.rtf" to <DriveCRoot>/Pirol_07/Turniere/x.rtf.
 // A path with no drive letter is relative to the current drive, which is C:.
 // A path that is already a host path (starts with '/') is returned as it is.
-// A path on any other drive, an empty path, or one with a "." or ".." part
-// has no place here and maps to "". Both \ and / separate parts.
+// A "." part is dropped. A path on any other drive, an empty path, or one
+// with a ".." part has no place here and maps to "". Both \ and / separate
+// parts.
 std::string HostPath(std::string_view windowsPath);
 
 // Why a name cannot be a file name in a data folder.

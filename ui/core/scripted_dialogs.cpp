@@ -121,6 +121,11 @@ bool ScriptedPrintDialog::ShowPrintDialog(const WObject*) {
   return chosen_;
 }
 
+bool ScriptedPrintDialog::ShowPrintDialogFor(const WObject* owner, const std::string& documentName) {
+  documentNames_.push_back(documentName);
+  return ShowPrintDialog(owner);
+}
+
 std::unique_ptr<WCanvas> ScriptedPrintDialog::CreatePrinterCanvas() {
   if (!chosen_) return nullptr;
   return std::make_unique<RecordingCanvas>(&record_);

@@ -84,9 +84,12 @@ class ScriptedPrintDialog : public PrintService {
   void SetDefaultAnswer(bool ok) { defaultAnswer_ = ok; }
 
   bool ShowPrintDialog(const WObject* owner) override;
+  bool ShowPrintDialogFor(const WObject* owner, const std::string& documentName) override;
   std::unique_ptr<WCanvas> CreatePrinterCanvas() override;
 
   int DialogsShown() const { return shown_; }
+  // The document name each dialog was shown for, in order.
+  const std::vector<std::string>& DocumentNames() const { return documentNames_; }
   const CanvasRecord& Record() const { return record_; }
   CanvasRecord& Record() { return record_; }
 
@@ -95,6 +98,7 @@ class ScriptedPrintDialog : public PrintService {
   bool defaultAnswer_ = true;
   bool chosen_ = false;
   int shown_ = 0;
+  std::vector<std::string> documentNames_;
   CanvasRecord record_;
 };
 
