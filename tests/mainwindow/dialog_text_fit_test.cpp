@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -333,6 +335,61 @@ TEST_F(DialogTextFit, TemplateEditor) {
   ASSERT_TRUE(f.CreateWindowFromResource(nullptr));
   const auto problems = Check(f, {{"start", nullptr}});
   EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+}  // namespace
+}  // namespace pirol::testing
+
+namespace pirol::testing {
+namespace {
+
+// Pictures of the panels whose texts were measured above, drawn as the
+// windows draw themselves. With PIROL_SCREENSHOTS=<folder> they are written
+// there as main-window-options.png and results-form.png.
+class DialogPictures : public DialogTextFit {
+ protected:
+  static void Keep(const QImage& image, const char* name) {
+    const char* dir = std::getenv("PIROL_SCREENSHOTS");
+    if (dir && *dir) {
+      ASSERT_TRUE(image.save(QString::fromUtf8(dir) + "/" + name));
+    }
+  }
+};
+
+TEST_F(DialogPictures, MainWindowOptionsAndOutputChoice) {
+  Form1& f = *form;
+  tournamentName = kName;
+  f.data.tournamentName = kName;
+  f.menu_Siegerliste_ausgeben_Click(nullptr, nullptr);
+  for (WCheckBox* b : {f.checkbox_mannen_ja, f.checkbox_aufsteiger_ja, f.checkbox_absteiger_nein}) b->Click();
+  f.textb_anzahl_mannen->SetText("3");
+  f.textb_anzahl_aufsteiger->SetText("2");
+  QApplication::processEvents();
+  // The panel with the mode questions above it.
+  const QRect frame = f.frame_ausdruck->Widget()->geometry();
+  const QRect area = QRect(0, DialogUnitsToPixelsY(160), frame.right() + 30, frame.bottom() + 12 - DialogUnitsToPixelsY(160));
+  const QImage image = f.ClientArea()->grab(area).toImage();
+  ASSERT_EQ(image.size(), area.size());
+  Keep(image, "main-window-options.png");
+}
+
+TEST_F(DialogPictures, ResultsFormWithBorderedLabels) {
+  WriteScratchAndTeams(7);
+  RegisterForm3Resources();
+  Form3 f;
+  ASSERT_TRUE(f.CreateWindowFromResource(nullptr));
+  f.Widget()->showNormal();
+  f.Widget()->resize(DialogUnitsToPixelsX(615), DialogUnitsToPixelsY(402));
+  MessageBox()
+      .Expect("Mannschaftsmitglieder", "Wollen Sie die Namen der Mannschaftsmitglieder ausdrucken?", MessageAnswer::Yes)
+      .Expect("Aufsteiger", "Trennlinie 'Aufsteiger' drucken?", MessageAnswer::Yes)
+      .Expect("Absteiger", "Trennlinie 'Absteiger' drucken?", MessageAnswer::No);
+  f.AskFinalOptions();
+  f.cb_ok_Ausdruck->Click();
+  QApplication::processEvents();
+  const QImage image = f.Widget()->grab().toImage();
+  EXPECT_GE(image.width(), DialogUnitsToPixelsX(615));
+  Keep(image, "results-form.png");
 }
 
 }  // namespace
