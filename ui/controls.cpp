@@ -24,6 +24,7 @@
 
 #include "ui/core/dialogs.h"
 #include "ui/core/text.h"
+#include "ui/font.h"
 #include "ui/internal.h"
 
 namespace pirol {
@@ -103,48 +104,115 @@ bool WLabel::Accepts(QWidget* w) const { return qobject_cast<QLabel*>(w) != null
 QLabel* WLabel::Label() const { return As<QLabel>(widget_); }
 
 void WLabel::Bound() {
+  templateX_ = widget_->x();
+  templateY_ = widget_->y();
   templateWidth_ = widget_->width();
   templateHeight_ = widget_->height();
+  text_ = S(Label()->text());
   const DialogItem* item = form_ ? form_->DialogItemInfo(dialogId_) : nullptr;
-  if (item && item->autoSize) SetAutoSize(true);
+  autoSize_ = item && item->autoSize;
+  ShowText();
 }
 
 void WLabel::SetAutoSize(bool on) {
   autoSize_ = on;
-  if (on) FitText();
+  ShowText();
 }
 
 void WLabel::SetText(const std::string& text) {
-  if (QLabel* l = Label()) {
-    l->setText(Q(text));
-    if (autoSize_) FitText();
-  }
+  text_ = text;
+  ShowText();
 }
 
-std::string WLabel::GetText() const { return Label() ? S(Label()->text()) : std::string(); }
+std::string WLabel::GetText() const { return text_; }
 
-void WLabel::OnTextOrFontChanged() {
-  if (autoSize_) FitText();
+void WLabel::OnTextOrFontChanged() { ShowText(); }
+
+namespace {
+
+// The room around the text inside a label: frame, margin, and the indent
+// that a framed label keeps on its aligned sides.
+QMargins TextInsets(const QLabel* l) {
+  const int m = l->frameWidth() + l->margin();
+  QMargins in(m, m, m, m);
+  int indent = l->indent();
+  if (indent < 0 && l->frameWidth()) indent = QFontMetrics(l->font()).horizontalAdvance(QLatin1Char('x')) / 2 - l->margin();
+  if (indent > 0) {
+    const Qt::Alignment a = l->alignment();
+    if (a & Qt::AlignLeft) in.setLeft(in.left() + indent);
+    if (a & Qt::AlignRight) in.setRight(in.right() + indent);
+    if (a & Qt::AlignTop) in.setTop(in.top() + indent);
+    if (a & Qt::AlignBottom) in.setBottom(in.bottom() + indent);
+  }
+  return in;
+}
+
+// Frames and group boxes lie around other controls; nothing is kept clear of them.
+bool SurroundsOthers(const QWidget* w) {
+  return qobject_cast<const QGroupBox*>(w) || w->metaObject() == &QFrame::staticMetaObject;
+}
+
+}  // namespace
+
+void WLabel::ShowText() {
+  QLabel* l = Label();
+  if (!l) return;
+  l->setWordWrap(LabelHoldsTwoLines(l->font(), templateHeight_ > 0 ? templateHeight_ : l->height()));
+  const QString text = Q(text_);
+  if (autoSize_) {
+    l->setText(text);
+    FitText();
+    return;
+  }
+  // One line cut with an ellipsis rather than drawn over the label's edge.
+  const QMargins in = TextInsets(l);
+  const int room = l->width() - in.left() - in.right();
+  const QFontMetrics fm(l->font());
+  if (!l->wordWrap() && !text.contains('\n') && fm.horizontalAdvance(text) > room)
+    l->setText(fm.elidedText(text, Qt::ElideRight, room));
+  else
+    l->setText(text);
 }
 
 void WLabel::FitText() {
   QLabel* l = Label();
   if (!l) return;
   const QFontMetrics fm(l->font());
-  const int frame = 2 * l->frameWidth();
+  const QMargins in = TextInsets(l);
   const QString text = l->text();
-  const int lineHeight = fm.height();
-  const int oneLine = fm.horizontalAdvance(text) + frame + 1;
+  const QRect line = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
+  const int oneLine = line.width() + in.left() + in.right();
   const int width = templateWidth_ > 0 ? templateWidth_ : l->width();
-  const bool manyLines = text.contains('\n') ||
-                         (oneLine > width && templateHeight_ >= 2 * lineHeight);
+  const bool manyLines = text.contains('\n') || (oneLine > width && l->wordWrap());
   if (!manyLines) {
-    l->resize(std::max(oneLine, 1), lineHeight + frame);
+    l->resize(std::max(oneLine, 1), fm.height() + in.top() + in.bottom());
+    KeepClearOfControlBelow();
     return;
   }
   // A text of several lines keeps its width and grows downwards.
-  const QRect r = fm.boundingRect(QRect(0, 0, width - frame, 100000), Qt::TextWordWrap, text);
-  l->resize(width, r.height() + frame);
+  const QRect r = fm.boundingRect(QRect(0, 0, width - in.left() - in.right(), 100000),
+                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+  l->resize(width, r.height() + in.top() + in.bottom());
+}
+
+void WLabel::KeepClearOfControlBelow() {
+  QLabel* l = Label();
+  QWidget* parent = l ? l->parentWidget() : nullptr;
+  if (!parent) return;
+  const QRect at(QPoint(templateX_, templateY_), l->size());
+  std::vector<QRect> others;
+  for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != l && !SurroundsOthers(w) && !w->isWindow()) others.push_back(w->geometry());
+  // A control the label lies on at its place (a grid it shows over) is
+  // neither in its way nor room it could take.
+  int up = 0;
+  for (const QRect& r : others)
+    if (r.top() > at.top() && r.intersects(at)) up = std::max(up, at.bottom() - r.top() + 1);
+  QRect moved = at.translated(0, -up);
+  if (up > 0 && moved.top() >= 0)
+    for (const QRect& r : others)
+      if (r.intersects(moved) && !(r.top() <= at.top() && r.intersects(at))) moved = at;
+  l->move(moved.topLeft());
 }
 
 // ---- WFrame, WGroupBox -----------------------------------------------------

@@ -30,10 +30,14 @@ class WControl : public WWindow {
   virtual void Bound() {}
 };
 
-// Static text. Auto-size makes it fit its text in its font, now and after
+// Static text. A label at least two lines high breaks its text into lines;
+// a lower one shows one line, cut with an ellipsis where it is wider than
+// the label. Auto-size makes it fit its text in its font, now and after
 // every change of text or font: one line as wide as the text, or, when the
 // text does not fit the width and the label is at least two lines high, the
-// width kept and the height grown to the wrapped text.
+// width kept and the height grown to the wrapped text. A one-line label that
+// would reach into a control below it moves up by as much, where the room
+// above it is free.
 class WLabel : public WControl {
  public:
   void SetAutoSize(bool on);
@@ -48,10 +52,14 @@ class WLabel : public WControl {
   void OnTextOrFontChanged() override;
 
  private:
+  void ShowText();
   void FitText();
+  void KeepClearOfControlBelow();
   QLabel* Label() const;
   bool autoSize_ = false;
+  int templateX_ = 0, templateY_ = 0;
   int templateWidth_ = 0, templateHeight_ = 0;
+  std::string text_;  // the whole text; the label may show it cut
 };
 
 // An etched frame; holds nothing.

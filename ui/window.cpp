@@ -299,7 +299,7 @@ QWidget* WForm::MakeItem(const pirol::DialogItem& item, QWidget* client) {
     case ControlClass::Label: {
       auto* l = new QLabel(text, client);
       l->setTextFormat(Qt::PlainText);
-      l->setWordWrap(true);
+      if (item.border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
       l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       if (item.align == TextAlignment::Right) l->setAlignment(Qt::AlignRight | Qt::AlignTop);
       if (item.align == TextAlignment::Center) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -354,6 +354,9 @@ QWidget* WForm::MakeItem(const pirol::DialogItem& item, QWidget* client) {
     }
     case ControlClass::Grid: {
       auto* g = new QTableWidget(client);
+      // A cell shows one line, cut with an ellipsis where it is too narrow.
+      g->setWordWrap(false);
+      g->setTextElideMode(Qt::ElideRight);
       g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       w = g;
@@ -365,6 +368,8 @@ QWidget* WForm::MakeItem(const pirol::DialogItem& item, QWidget* client) {
                  DialogUnitsToPixelsX(item.w), DialogUnitsToPixelsY(item.h));
   if (!item.font.empty())
     if (std::optional<QFont> f = WidgetFont(item.font)) w->setFont(*f);
+  // Only a label with room for two lines breaks its text into lines.
+  if (auto* l = qobject_cast<QLabel*>(w)) l->setWordWrap(LabelHoldsTwoLines(l->font(), l->height()));
   const bool focusable = item.cls != ControlClass::Label && item.cls != ControlClass::Frame &&
                          item.cls != ControlClass::GroupBox;
   w->setFocusPolicy(!focusable ? Qt::NoFocus : item.tabStop ? Qt::StrongFocus : Qt::ClickFocus);

@@ -50,7 +50,14 @@ TEST_F(Form3Opened, EveryTemplateItemIsItsControl) {
     EXPECT_EQ(c->GetName(), item.name);
     EXPECT_EQ(c->Widget()->isVisible(), item.visible);
     EXPECT_EQ(c->Widget()->x(), DialogUnitsToPixelsX(item.x));
-    EXPECT_EQ(c->Widget()->y(), DialogUnitsToPixelsY(item.y));
+    // A one-line label that would reach into the control below it sits up
+    // to two units higher, where the room is free.
+    if (item.cls == ControlClass::Label && item.autoSize) {
+      EXPECT_LE(c->Widget()->y(), DialogUnitsToPixelsY(item.y));
+      EXPECT_GE(c->Widget()->y(), DialogUnitsToPixelsY(item.y - 2));
+    } else {
+      EXPECT_EQ(c->Widget()->y(), DialogUnitsToPixelsY(item.y));
+    }
     if (!item.popupMenu.empty()) {
       ASSERT_NE(c->GetPopupMenu(), nullptr);
       EXPECT_EQ(c->GetPopupMenu()->GetResourceName(), item.popupMenu);

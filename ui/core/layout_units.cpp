@@ -71,6 +71,12 @@ std::string HostFontFace(std::string_view face) {
   return std::string(face);
 }
 
+std::optional<double> AverageCharWidthOf(const FontDescription& d) {
+  const std::string f = Lower(d.face);
+  if (f == "ms sans serif" || f == "microsoft sans serif") return 6.0 * d.points / 8.0;
+  return std::nullopt;
+}
+
 int FontPixelHeight(int points, int dpi) { return MulDiv(points, dpi, 72); }
 
 }  // namespace pirol

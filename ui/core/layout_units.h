@@ -31,6 +31,13 @@ std::optional<FontDescription> ParseFontDescription(std::string_view description
 // Roman -> Liberation Serif; any other name is kept.
 std::string HostFontFace(std::string_view face);
 
+// The average character width, in pixels on a 96-dpi screen, that a face
+// whose stand-in here is wider than it must not exceed: "MS Sans Serif" has
+// the dialog base unit of 6 pixels at 8 pt, and proportionally more or less
+// at other sizes. Nothing for a face whose stand-in has its widths (Arial,
+// Courier New, Times New Roman) or for one not known.
+std::optional<double> AverageCharWidthOf(const FontDescription& d);
+
 // The character height in pixels of a font of the given size on a device
 // sized by dpi: points * dpi / 72, rounded.
 int FontPixelHeight(int points, int dpi);

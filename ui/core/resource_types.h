@@ -37,6 +37,7 @@ struct DialogItem {
   TextAlignment align = TextAlignment::Left;
   int x = 0, y = 0, w = 0, h = 0;  // dialog units
   std::string popupMenu;           // context menu attached at creation, or ""
+  bool border = false;             // a thin line around the control
 };
 
 struct DialogTemplate {
