@@ -102,6 +102,37 @@ xr_host() {
   echo "$PIROL_DRIVE_C$p"
 }
 
+# The data files of tournament $1 on drive C:, in header, teams and rounds.
+xr_tournament_files() {
+  header=$(xr_host "C:\\Pirol_07\\Turniere\\$1.rtf")
+  teams=$(xr_host "C:\\Pirol_07\\Turniere\\Mannschaften\\Mannschaften_$1.rtf")
+  rounds=$(xr_host "C:\\Pirol_07\\Turniere\\Runden\\Runden_$1.rtf")
+}
+
+# Writes the lines on standard input as the data file $1.
+xr_write() { "$XR_BUILD/tools/rtf_lines" --write "$1"; }
+
+# Seven teams of a tournament without return round: the clubs, and the teams
+# file with captain "Kapitaen N" and no further players.
+XR_SEVEN_CLUBS=("ESV Aying" "EC Haag" "TSV Peiting" "SC Riessersee" "EV Fuessen" "ESC Dorfen" "FC Kreuth")
+xr_seven_teams() {
+  local i
+  for i in "${!XR_SEVEN_CLUBS[@]}"; do
+    printf '%s\n' "$((i + 1))" "${XR_SEVEN_CLUBS[$i]}" "Kapitaen $((i + 1))" "" "" "" ""
+  done
+}
+
+# Their 7 rounds of 3 lanes, every lane 5:3, and every team stored with 1
+# game point and 4:4 stock points a round: a round scored again, a
+# disqualification and an abort each leave values of their own.
+xr_seven_played_rounds() {
+  local r l t
+  for r in $(seq 1 7); do
+    for l in 1 2 3; do printf '%s\n' " 5" " 3"; done
+    for t in $(seq 1 7); do printf '%s\n' " 1" " 4" " 4"; done
+  done
+}
+
 xr_start() {
   QT_QPA_PLATFORM=xcb "$XR_BUILD/pirol" >"$XR_TMP/program.log" 2>&1 &
   XR_PID=$!

@@ -12,23 +12,11 @@ source "$(dirname "$0")/lib.sh"
 xr_init
 
 name=Stadtmeisterschaft
-header=$(xr_host "C:\\Pirol_07\\Turniere\\$name.rtf")
-teams=$(xr_host "C:\\Pirol_07\\Turniere\\Mannschaften\\Mannschaften_$name.rtf")
-rounds=$(xr_host "C:\\Pirol_07\\Turniere\\Runden\\Runden_$name.rtf")
-write() { "$XR_BUILD/tools/rtf_lines" --write "$1"; }
+xr_tournament_files "$name"
 
-printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$name" "12.1.2009" "Gruber" "Maier" "EC Haag" | write "$header"
-clubs=("ESV Aying" "EC Haag" "TSV Peiting" "SC Riessersee" "EV Fuessen" "ESC Dorfen" "FC Kreuth")
-for i in "${!clubs[@]}"; do
-  printf '%s\n' "$((i + 1))" "${clubs[$i]}" "Kapitaen $((i + 1))" "" "" "" ""
-done | write "$teams"
-# 7 rounds of 3 lanes (5:3 each); every team stored with 1 game point and
-# 4:4 in every round, so that a round scored again, a disqualification and
-# an abort each leave their own values.
-for r in $(seq 1 7); do
-  for l in 1 2 3; do printf '%s\n' " 5" " 3"; done
-  for t in $(seq 1 7); do printf '%s\n' " 1" " 4" " 4"; done
-done | write "$rounds"
+printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$name" "12.1.2009" "Gruber" "Maier" "EC Haag" | xr_write "$header"
+xr_seven_teams | xr_write "$teams"
+xr_seven_played_rounds | xr_write "$rounds"
 
 # Line (1-based) of team t's game points in round r (both 1-based): 27 lines
 # a round, 6 lane lines, then 3 lines a team.

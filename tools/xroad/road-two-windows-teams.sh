@@ -9,13 +9,10 @@ source "$(dirname "$0")/lib.sh"
 xr_init
 
 name=Herbstpokal
-header=$(xr_host "C:\\Pirol_07\\Turniere\\$name.rtf")
-teams=$(xr_host "C:\\Pirol_07\\Turniere\\Mannschaften\\Mannschaften_$name.rtf")
-rounds=$(xr_host "C:\\Pirol_07\\Turniere\\Runden\\Runden_$name.rtf")
-write() { "$XR_BUILD/tools/rtf_lines" --write "$1"; }
+xr_tournament_files "$name"
 
-printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$name" "3.10.2009" "Gruber" "Maier" "EC Haag" | write "$header"
-clubs=("ESV Aying" "EC Haag" "TSV Peiting" "SC Riessersee" "EV Fuessen" "ESC Dorfen" "FC Kreuth")
+printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$name" "3.10.2009" "Gruber" "Maier" "EC Haag" | xr_write "$header"
+clubs=("${XR_SEVEN_CLUBS[@]}")
 expected_teams() {
   local i
   for i in "${!clubs[@]}"; do
@@ -24,11 +21,8 @@ expected_teams() {
 }
 captains=()
 for i in "${!clubs[@]}"; do captains[$i]="Kapitaen $((i + 1))"; done
-expected_teams | write "$teams"
-for r in $(seq 1 7); do
-  for l in 1 2 3; do printf '%s\n' " 5" " 3"; done
-  for t in $(seq 1 7); do printf '%s\n' " 1" " 4" " 4"; done
-done | write "$rounds"
+expected_teams | xr_write "$teams"
+xr_seven_played_rounds | xr_write "$rounds"
 
 # Main-window client pixels of the entry's "ok" (toolbar at the left, menu bar above).
 dx=39
