@@ -10,37 +10,15 @@ cd "$(dirname "$0")/.."
 build=${1:-${PIROL_BUILD_DIR:-build}}
 out=tests/screenshots
 
-if ! command -v Xvfb >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends xvfb >/dev/null
-fi
-
-if [ ! -x "$build/tests/mainwindow_tests" ] || [ ! -x "$build/tests/editors_tests" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j3 --target mainwindow_tests editors_tests
-fi
-
-tmp=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-# The server picks a free display and writes its number to fd 3.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+source tools/screenshot-lib.sh
+shot_need Xvfb:xvfb
+shot_build "$build" mainwindow_tests editors_tests -- tests/mainwindow_tests tests/editors_tests
+shot_screen bare
 
 mkdir -p "$tmp/run" "$tmp/shots" "$out"
 chmod 700 "$tmp/run"
 run() {
-  DISPLAY=:$(cat "$tmp/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp/run \
+  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp/run \
     PIROL_SCREENSHOTS=$tmp/shots "$@" >"$tmp/test.log" 2>&1 || { cat "$tmp/test.log" >&2; exit 1; }
 }
 run "$build/tests/mainwindow_tests" --gtest_filter='DialogPictures.*'

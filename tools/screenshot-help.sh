@@ -9,43 +9,10 @@ cd "$(dirname "$0")/.."
 build=${1:-${PIROL_BUILD_DIR:-build}}
 out=tests/screenshots/help-topic.png
 
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v openbox >/dev/null || need+=(openbox)
-command -v xdotool >/dev/null || need+=(xdotool)
-command -v import >/dev/null || need+=(imagemagick)
-if [ ${#need[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
-fi
-
-if [ ! -x "$build/pirol" ] || [ ! -x "$build/tools/install_tree" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j3 --target pirol install_tree
-fi
-
-tmp=$(mktemp -d)
-prog=""
-wm=""
-xvfb=""
-cleanup() {
-  [ -n "$prog" ] && kill "$prog" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-# The server picks a free display and writes its number to fd 3.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$tmp/display")
-openbox --sm-disable >"$tmp/wm.log" 2>&1 &
-wm=$!
+source tools/screenshot-lib.sh
+shot_need Xvfb:xvfb openbox:openbox xprop:x11-utils xdotool:xdotool import:imagemagick
+shot_build "$build" pirol install_tree -- pirol tools/install_tree
+shot_screen
 sleep 1
 
 # A private drive C: with the installed data tree, help document included.
@@ -54,6 +21,7 @@ chmod 700 "$tmp/run"
 PIROL_DRIVE_C=$tmp/c "$build/tools/install_tree" >/dev/null
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp/run PIROL_DRIVE_C=$tmp/c "$build/pirol" &
 prog=$!
+SHOT_PIDS=("$prog" "${SHOT_PIDS[@]}")
 main=""
 for _ in $(seq 50); do
   main=$(xdotool search --all --onlyvisible --pid "$prog" --name '^Neu$' 2>/dev/null | head -1) && [ -n "$main" ] && break

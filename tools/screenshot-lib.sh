@@ -1,0 +1,62 @@
+# Shared steps of the screenshot scripts: packages, build, a virtual screen
+# with a window manager, and cleaning up. Source it from the repository root.
+
+# Installs the Debian packages whose commands are missing; arguments are
+# command:package pairs.
+shot_need() {
+  local need=() pair
+  for pair in "$@"; do
+    command -v "${pair%%:*}" >/dev/null || need+=("${pair#*:}")
+  done
+  [ ${#need[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+}
+
+# Builds the targets in build folder $1 unless every one of the files after
+# "--" is there: shot_build DIR TARGET... -- FILE...
+shot_build() {
+  local build=$1 targets=() files=() f missing=0
+  shift
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do targets+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  files=("$@")
+  for f in "${files[@]}"; do [ -x "$build/$f" ] || missing=1; done
+  [ "$missing" -eq 0 ] && return 0
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j3 --target "${targets[@]}"
+}
+
+# A private folder ($tmp) removed at the end, with the processes named in
+# SHOT_PIDS ended first.
+tmp=$(mktemp -d)
+SHOT_PIDS=()
+shot_cleanup() {
+  local p
+  for p in "${SHOT_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap shot_cleanup EXIT
+
+# A virtual 1280 x 1024 screen on a free display (DISPLAY is exported), with
+# openbox unless "bare" is given.
+shot_screen() {
+  exec 3>"$tmp/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  SHOT_PIDS+=($!)
+  local _
+  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+  exec 3>&-
+  [ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=:$(cat "$tmp/display")
+  [ "${1:-}" = "bare" ] && return 0
+  openbox --sm-disable >"$tmp/wm.log" 2>&1 &
+  SHOT_PIDS+=($!)
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+}
