@@ -27,7 +27,7 @@ inline const std::string kName = "Bank";
 // program ends.
 struct Drive {
   Drive() {
-    const fs::path installed = fs::path(__FILE__).parent_path().parent_path() / "installation" / "Pirol_07" / "Modi";
+    const fs::path installed = fs::path(PIROL_SOURCE_DIR) / "installation" / "Pirol_07" / "Modi";
     for (const auto& entry : fs::directory_iterator(installed))
       fs::copy_file(entry.path(), drive.Path() / "Pirol_07" / "Modi" / entry.path().filename(),
                     fs::copy_options::overwrite_existing);

@@ -16,10 +16,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [installation/Pirol_07 folder]\n", argv[0]);
     return 2;
   }
-  // By default the folder beside this source file's folder in the checkout.
+  // By default the checkout's own installation folder.
   const std::string source =
-      argc == 2 ? std::string(argv[1])
-                : (std::filesystem::path(__FILE__).parent_path().parent_path() / "installation" / "Pirol_07").string();
+      argc == 2 ? std::string(argv[1]) : (std::filesystem::path(PIROL_SOURCE_DIR) / "installation" / "Pirol_07").string();
   const pirol::InstallReport report = pirol::InstallTree(source);
   for (const std::string& dir : report.createdFolders) std::printf("angelegt: %s\n", dir.c_str());
   for (const std::string& file : report.copiedFiles) std::printf("kopiert:  %s\n", file.c_str());
