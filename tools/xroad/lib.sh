@@ -133,6 +133,26 @@ xr_seven_played_rounds() {
   done
 }
 
+# Starts the program and opens tournament $1 with Ctrl+O (the open dialog
+# starts in the tournament folder with the file-name box focused); XR_MAIN is
+# then its main window, focused.
+xr_open_tournament() {
+  xr_start
+  xr_key ctrl+o
+  sleep 1
+  xr_paste "$1.rtf"
+  xr_key Return
+  XR_MAIN=$(xr_wait_window "^$1\$" 10) || xr_fail "the tournament was not opened"
+  xr_focus "$XR_MAIN"
+}
+
+# Main-window client pixels are the controls' own, moved by the toolbar
+# docked at the left and the menu bar above; the special-event entries' "ok".
+XR_MAIN_DX=39
+XR_MAIN_DY=18
+XR_ENTRY_OK_X=$((750 + XR_MAIN_DX + 12))
+XR_ENTRY_OK_Y=$((180 + XR_MAIN_DY + 10))
+
 xr_start() {
   QT_QPA_PLATFORM=xcb "$XR_BUILD/pirol" >"$XR_TMP/program.log" 2>&1 &
   XR_PID=$!

@@ -13,20 +13,9 @@ printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$name" "12.1.2009" "Gruber" "Maier" "EC 
 xr_seven_teams | xr_write "$teams"
 xr_seven_played_rounds | xr_write "$rounds"
 
-xr_start
-xr_key ctrl+o
-sleep 1
-# The open dialog starts in the tournament folder with the file-name box focused.
-xr_paste "$name.rtf"
-xr_key Return
-XR_MAIN=$(xr_wait_window "^$name\$" 10) || xr_fail "the tournament was not opened"
-xr_focus "$XR_MAIN"
+xr_open_tournament "$name"
 
-# Client pixels of the controls: the entry's own coordinates, moved by the
-# toolbar docked at the left and the menu bar above the controls.
-dx=39
-dy=18
-ok_x=$((750 + dx + 12)) ok_y=$((180 + dy + 10))
+ok_x=$XR_ENTRY_OK_X ok_y=$XR_ENTRY_OK_Y
 
 # "&Besonderheiten" - "&Disqualifikation": the start-number box has the focus.
 xr_key alt+b d
@@ -44,7 +33,7 @@ xr_focus "$XR_MAIN"
 xr_key alt+b p
 sleep 0.5
 xr_type 5
-xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + dx)) $((74 * 13 / 8 + 12 + dy))
+xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + XR_MAIN_DX)) $((74 * 13 / 8 + 12 + XR_MAIN_DY))
 xr_type 3
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
 box=$(xr_wait_window '^Information Abzug Spielpunkte$' 10) || xr_fail "no deduction box"

@@ -37,19 +37,9 @@ answer() {  # caption, key
   xr_no_window "^$1\$" 10
 }
 
-xr_start
-xr_key ctrl+o
-sleep 1
-xr_paste "$name.rtf"
-xr_key Return
-XR_MAIN=$(xr_wait_window "^$name\$" 10) || xr_fail "the tournament was not opened"
-xr_focus "$XR_MAIN"
+xr_open_tournament "$name"
 
-# The main window's entry: its own coordinates, moved by the toolbar at the
-# left and the menu bar above.
-dx=39
-dy=18
-ok_x=$((750 + dx + 12)) ok_y=$((180 + dy + 10))
+ok_x=$XR_ENTRY_OK_X ok_y=$XR_ENTRY_OK_Y
 
 # "Ergebnisse" - "Ergebnisse eingeben und ändern": round 1 is shown.
 xr_key alt+e e
@@ -73,7 +63,7 @@ xr_focus "$XR_MAIN"
 xr_key alt+b p
 sleep 0.5
 xr_type 5
-xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + dx)) $((74 * 13 / 8 + 12 + dy))
+xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + XR_MAIN_DX)) $((74 * 13 / 8 + 12 + XR_MAIN_DY))
 xr_type 3
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
 answer "Information Abzug Spielpunkte" Return

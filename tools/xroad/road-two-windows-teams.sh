@@ -24,10 +24,7 @@ for i in "${!clubs[@]}"; do captains[$i]="Kapitaen $((i + 1))"; done
 expected_teams | xr_write "$teams"
 xr_seven_played_rounds | xr_write "$rounds"
 
-# Main-window client pixels of the entry's "ok" (toolbar at the left, menu bar above).
-dx=39
-dy=18
-ok_x=$((750 + dx + 12)) ok_y=$((180 + dy + 10))
+ok_x=$XR_ENTRY_OK_X ok_y=$XR_ENTRY_OK_Y
 
 # Clicks "ok" of the open entry and confirms the information box CAPTION.
 confirm_entry() {
@@ -39,13 +36,7 @@ confirm_entry() {
   xr_focus "$XR_MAIN"
 }
 
-xr_start
-xr_key ctrl+o
-sleep 1
-xr_paste "$name.rtf"
-xr_key Return
-XR_MAIN=$(xr_wait_window "^$name\$" 10) || xr_fail "the tournament was not opened"
-xr_focus "$XR_MAIN"
+xr_open_tournament "$name"
 
 # "&Mannschaften" - "Mannschaften &eingeben und ändern": team 1 in the boxes,
 # the focus on its club name; Tab to the captain, a new one, "ok".
@@ -65,7 +56,7 @@ confirm_entry "Information Disqualifikation"
 xr_key alt+b p
 sleep 0.5
 xr_type 5
-xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + dx)) $((74 * 13 / 8 + 12 + dy))
+xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + XR_MAIN_DX)) $((74 * 13 / 8 + 12 + XR_MAIN_DY))
 xr_type 3
 confirm_entry "Information Abzug Spielpunkte"
 
