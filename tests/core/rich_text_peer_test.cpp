@@ -57,6 +57,8 @@ const std::vector<PeerDoc>& Docs() {
       {"paragraphs", {{{Alignment::kCenter, {{a, "Mitte"}}}, {Alignment::kRight, {{a, "rechts"}}},
                        {Alignment::kLeft, {}}, {Alignment::kLeft, {{a, "links"}}}}}},
       {"unicode", {{{Alignment::kLeft, {{a, "Łukasz Żółć "}, {Style("Arial", 24, true), "Ďurčo"}, {a, " € ß"}}}}}},
+      // LibreOffice writes these names back in a character set of its own choice.
+      {"font_names", {{{Alignment::kLeft, {{Style("中文字体", 24), "Zeichen"}, {Style("Кириллица", 24), "Привет"}}}}}},
   };
   return docs;
 }

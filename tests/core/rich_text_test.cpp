@@ -3,6 +3,9 @@
 // reader cannot follow, which still give all their text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,78 @@ TEST(RichText, BytesAreReadInTheCodePageOfTheirFont) {
   EXPECT_EQ(runs[3].text, "Пр");
   EXPECT_TRUE(runs[3].style.italic);
   EXPECT_EQ(runs[5].text, "あ");
+}
+
+TEST(RichText, FontNamesOfAnyScriptReadBack) {
+  const char* names[] = {"Łódź Sans", "中文字体", "Кириллица", "Ελληνικά", "Kőrösi Äß 王", "Semi;kolon Ł", "Bild 😀"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    RichDocument doc;
+    doc.Append(Style(name, 24), "x");
+    const std::string rtf = WriteRichText(doc);
+    const RichDocument back = ReadRichText(rtf).document;
+    ASSERT_EQ(back.paragraphs.size(), 1u);
+    ASSERT_EQ(back.paragraphs[0].runs.size(), 1u);
+    EXPECT_EQ(back.paragraphs[0].runs[0].style.font, name) << rtf;
+  }
+}
+
+TEST(RichText, FontNamesAreDecodedAsTextIs) {
+  // \'xx in the code page of the font's own character set (else the
+  // document's), \uN with its \ucN fallback skipped.
+  struct Case {
+    const char* what;
+    std::string table;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"central european", "{\\f1\\fcharset238 \\'a3\\'f3d\\'9f Sans;}", "Łódź Sans"},
+      {"cyrillic", "{\\f1\\fcharset204 \\'ca\\'e8\\'f0;}", "Кир"},
+      {"chinese, double-byte", "{\\f1\\fcharset134 \\'d6\\'d0\\'ce\\'c4\\'d7\\'d6\\'cc\\'e5;}", "中文字体"},
+      {"japanese, double-byte", "{\\f1\\fcharset128 \\'92\\'86\\'95\\'b6;}", "中文"},
+      {"code page of the font", "{\\f1\\cpg1250 \\'a3\\'f3d\\'9f;}", "Łódź"},
+      {"code page of the document", "{\\f1 \\'ca\\'e8\\'f0;}", "Кир"},
+      {"unicode with fallback", "{\\f1\\fcharset0 \\u321?\\'f3d\\u378? Sans;}", "Łódź Sans"},
+      {"two fallback bytes", "{\\f1\\fcharset134\\uc2 \\u20013\\'d6\\'d0\\u25991\\'ce\\'c4;}", "中文"},
+      {"no fallback", "{\\f1\\uc0 \\u20013\\u25991;}", "中文"},
+      {"a surrogate pair", "{\\f1 A\\u-10179?\\u-8704?;}", "A😀"},
+      {"a lone high surrogate", "{\\f1 A\\u-10179? B;}", "A\uFFFD B"},
+      {"panose, alternate and blanks",
+       "{\\f1\\fcharset238{\\*\\panose 020b0604020202020204}{\\*\\falt Arial CE} \\'a3\\'f3d\\'9f ;}", "Łódź"},
+      {"an escaped semicolon", "{\\f1\\fcharset238 \\'a3\\'3b x;}", "Ł; x"},
+      {"entries without groups", "\\f0\\fcharset0 Arial;\\f1\\fcharset238 \\'a3\\'f3d\\'9f;", "Łódź"},
+      {"symbol font", "{\\f1\\fcharset2 Symbol;}", "Symbol"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string doc = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Arial;}" + c.table + "}\\f1 x\\par}";
+    const RichReadResult r = ReadRichText(doc);
+    ASSERT_EQ(r.document.paragraphs.size(), 1u);
+    ASSERT_EQ(r.document.paragraphs[0].runs.size(), 1u);
+    EXPECT_EQ(r.document.paragraphs[0].runs[0].style.font, c.name);
+  }
+}
+
+// LibreOffice 7.4 wrote office_font_names.rtf from office_font_names.fodt
+// (soffice --headless --convert-to rtf): names in Shift-JIS under
+// \fcharset128, and "Łódź Sans", which no character set it picks holds, as
+// its look-alike "Aódz Sans" in \fcharset1.
+TEST(RichText, ReadsTheFontNamesLibreOfficeWrote) {
+  std::ifstream in(std::filesystem::path(PIROL_TEST_DATA) / "rtf" / "office_font_names.rtf", std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  const RichReadResult r = ReadRichText(ss.str());
+  EXPECT_TRUE(r.complete);
+  const std::pair<std::string, std::string> expected[] = {
+      {"Aódz Sans", "Łódź"}, {"中文字体", "Zeichen"}, {"Кириллица", "Привет"}, {"Schrift Äöü", "Straße"}};
+  ASSERT_EQ(r.document.paragraphs.size(), std::size(expected));
+  for (std::size_t p = 0; p < std::size(expected); ++p) {
+    SCOPED_TRACE(p);
+    const auto& runs = r.document.paragraphs[p].runs;
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].style.font, expected[p].first);
+    EXPECT_EQ(runs[0].text, expected[p].second);
+  }
 }
 
 TEST(RichText, WhatTheReaderCannotFollowStillGivesAllItsText) {

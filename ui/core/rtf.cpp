@@ -395,7 +395,7 @@ class BodyReader {
           if (Visible()) {
             pending_ += static_cast<char>(t.byte);
           } else if (state_.fontName) {
-            AppendUtf8(fontName_, Cp1252ToCodePoint(t.byte));
+            FontNameByte(static_cast<char>(t.byte));
           }
           break;
         case TokenType::kBinary:
@@ -453,8 +453,14 @@ class BodyReader {
       case Action::kU:
         if (t.hasParam) {
           // \uN is a signed 16-bit number; anything outside that range is no character.
-          if (t.param >= -32768 && t.param <= 65535 && Visible())
-            CodePoint(static_cast<char32_t>(t.param < 0 ? t.param + 65536 : t.param));
+          if (t.param >= -32768 && t.param <= 65535) {
+            const auto cp = static_cast<char32_t>(t.param < 0 ? t.param + 65536 : t.param);
+            if (Visible()) {
+              CodePoint(cp);
+            } else if (state_.fontName) {
+              FontNameCodePoint(cp);
+            }
+          }
           tk_->SkipFallback(state_.uc);
         }
         break;
@@ -579,7 +585,7 @@ class BodyReader {
         if (Visible()) {
           Char(c);
         } else if (state_.fontName) {
-          fontName_ += c;
+          FontNameByte(c);
         }
         break;
       case '\r':
@@ -619,18 +625,61 @@ class BodyReader {
     ForgetCodePage();
   }
 
+  // A font's name is text like the body's: its bytes in the font's own code
+  // page, \uN beside them.
   void FontNameText(std::string_view bytes) {
     for (char c : bytes) {
       if (c == ';') {
         EndFontName();
       } else {
-        AppendUtf8(fontName_, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+        FontNameByte(c);
       }
     }
   }
 
+  void FontNameByte(char c) {
+    FlushFontNameSurrogate();
+    fontNameBytes_ += c;
+  }
+
+  void FontNameCodePoint(char32_t cp) {
+    FlushFontNameBytes();
+    if (fontNameHigh_ != 0) {
+      if (cp >= 0xDC00 && cp <= 0xDFFF) {
+        cp = 0x10000 + ((fontNameHigh_ - 0xD800) << 10) + (cp - 0xDC00);
+        fontNameHigh_ = 0;
+      } else {
+        FlushFontNameSurrogate();
+      }
+    }
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      fontNameHigh_ = cp;
+    } else if (!IsDroppedChar(cp)) {
+      AppendUtf8(fontName_, cp);
+    }
+  }
+
+  void FlushFontNameSurrogate() {
+    if (fontNameHigh_ == 0) return;
+    fontNameHigh_ = 0;
+    AppendUtf8(fontName_, 0xFFFD);
+  }
+
+  // Decoded when the name ends or a \uN follows, in the code page the font
+  // has by then. A symbol font's name is no string of glyphs: it is read in
+  // the document's code page.
+  void FlushFontNameBytes() {
+    if (fontNameBytes_.empty()) return;
+    CodePage* page = FontCodePage(definedFont_);
+    if (page == nullptr || !page->KeepsAscii()) page = documentCodePage_;
+    Decode(*page, fontNameBytes_, fontName_);
+    fontNameBytes_.clear();
+  }
+
   // The first name a font number gets is its name, without blanks around it.
   void EndFontName() {
+    FlushFontNameBytes();
+    FlushFontNameSurrogate();
     const std::size_t begin = fontName_.find_first_not_of(' ');
     if (begin != std::string::npos && definedFont_ >= 0 && !fontNames_.count(definedFont_)) {
       const std::size_t end = fontName_.find_last_not_of(' ');
@@ -654,13 +703,34 @@ class BodyReader {
   CodePage* CurrentCodePage() {
     const std::int32_t font = FontOf(state_);
     if (font == codePageFont_) return codePage_;
-    codePage_ = documentCodePage_;
-    if (const auto it = fonts_.find(font); it != fonts_.end()) {
-      const int number = it->second.charset != 0 ? it->second.charset : it->second.cpg;
-      if (number > 0) codePage_ = CodePageByNumber(number);
-    }
+    codePage_ = FontCodePage(font);
+    if (codePage_ == nullptr) codePage_ = documentCodePage_;
     codePageFont_ = font;
     return codePage_;
+  }
+
+  // The code page the font table gives a font, or null where it gives none.
+  CodePage* FontCodePage(std::int32_t font) {
+    const auto it = fonts_.find(font);
+    if (it == fonts_.end()) return nullptr;
+    const int number = it->second.charset != 0 ? it->second.charset : it->second.cpg;
+    return number > 0 ? CodePageByNumber(number) : nullptr;
+  }
+
+  static void Decode(CodePage& page, std::string_view bytes, std::string& out) {
+    if (page.MultiByte()) {
+      page.Convert(bytes, out);
+      return;
+    }
+    for (char c : bytes) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b >= 0x20 && b < 0x80 && page.KeepsAscii()) {
+        out += c;
+      } else {
+        const Utf8Char& u = page.Byte(b);
+        out.append(u.bytes, u.size);
+      }
+    }
   }
 
   TextFormat Resolve(const GroupState& s) const {
@@ -686,20 +756,7 @@ class BodyReader {
     if (pending_.empty()) return;
     FlushSurrogate();
     decoded_.clear();
-    CodePage* page = CurrentCodePage();
-    if (page->MultiByte()) {
-      page->Convert(pending_, decoded_);
-    } else {
-      for (char c : pending_) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b < 0x80 && page->KeepsAscii()) {
-          decoded_ += c;
-        } else {
-          const Utf8Char& u = page->Byte(b);
-          decoded_.append(u.bytes, u.size);
-        }
-      }
-    }
+    Decode(*CurrentCodePage(), pending_, decoded_);
     pending_.clear();
     Emit(decoded_, state_);
   }
@@ -772,7 +829,9 @@ class BodyReader {
   std::map<std::int32_t, std::unique_ptr<CodePage>> codePages_;
   std::map<std::int32_t, FontCodePages> fonts_;
   std::map<std::int32_t, std::string> fontNames_;
-  std::string fontName_;  // the name being read
+  std::string fontName_;  // the name being read, decoded as far as it goes
+  std::string fontNameBytes_;  // its bytes not yet decoded
+  char32_t fontNameHigh_ = 0;  // a high surrogate of the name, waiting for its low one
   std::vector<std::int64_t> colors_;  // 0xRRGGBB, or -1 for the automatic colour
   std::uint32_t rgb_ = 0;
   bool colorSet_ = false;

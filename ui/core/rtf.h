@@ -51,7 +51,9 @@ struct TextFormat {
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  std::string_view font;  // face name from the font table; empty where it names none
+  // Face name from the font table, read as text is read (\uN, \'xx in the
+  // font's own code page); empty where it names none.
+  std::string_view font;
   int halfPoints = 24;    // size in half points
   bool hasColor = false;
   std::uint32_t color = 0;             // 0xRRGGBB when hasColor
