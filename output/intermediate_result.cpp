@@ -50,8 +50,8 @@ void PrintIntermediateResult(WCanvas& c, TournamentData& d, int round, const std
     const int y = lastRowY + 700 + 200 * k;
     const std::string& nameA = ClubNameOf(d, inSchedule ? d.teamA[k][round] : 0);
     const std::string& nameB = ClubNameOf(d, inSchedule ? d.teamB[k][round] : 0);
-    FittedTextAt(c, 350, y, WidthUpTo(350, 2100), nameA);
-    FittedTextAt(c, 2100, y, WidthUpTo(2100, 3100), nameB);
+    FittedTextAt(c, 350, y, WidthBefore(c, 350, 2100), nameA);
+    FittedTextAt(c, 2100, y, WidthBefore(c, 2100, 3100), nameB);
     if (!nameA.empty()) c.TextAt(3100, y, Format("%2d", d.laneResultA[k][round]));
     if (!nameB.empty()) c.TextAt(3400, y, Format("%2d", d.laneResultB[k][round]));
   }

@@ -1,5 +1,7 @@
 #include "output/print_frame.h"
 
+#include <algorithm>
+
 #include "ui/core/text.h"
 
 namespace pirol {
@@ -26,6 +28,14 @@ const std::string& ClubNameOf(const TournamentData& d, int teamNumber) {
 
 const std::string& StartNumberTextOf(const TournamentData& d, int teamNumber) {
   return IsTeamNumber(teamNumber) ? d.startNumberText[teamNumber - 1] : kNoText;
+}
+
+int TextSpacing(const WCanvas& c) { return 2 * c.TextWidth(" "); }
+
+int WidthBefore(const WCanvas& c, int x, int nextX) { return nextX - TextSpacing(c) - x; }
+
+int WidthBefore(const WCanvas& c, int x, int columnEnd, int nextX) {
+  return std::min(WidthUpTo(x, columnEnd), WidthBefore(c, x, nextX));
 }
 
 std::string FittedText(const WCanvas& c, const std::string& text, int width) {

@@ -25,11 +25,22 @@ inline constexpr int kThinPen = 5;
 inline constexpr int kLayoutLeft = 100;
 inline constexpr int kLayoutRight = 4600;
 
-// A name longer than its column is cut this far before the next column, so
-// it never covers the numbers there; the files keep the whole name.
+// A name longer than its column is cut this far before the line or the head
+// that closes the column; the files keep the whole name.
 inline constexpr int kColumnGap = 20;
-// The width a text at x may take up to a column that starts at nextColumnX.
-inline constexpr int WidthUpTo(int x, int nextColumnX) { return nextColumnX - kColumnGap - x; }
+// The width a text at x may take up to a column line or head at columnEnd.
+inline constexpr int WidthUpTo(int x, int columnEnd) { return columnEnd - kColumnGap - x; }
+
+// Two texts on one line keep at least two blanks of the earlier text's font
+// between them, or a name and the number beside it read as one text
+// ("... e.V. 1971 15"): two blanks in the selected font.
+int TextSpacing(const WCanvas& c);
+// The width a text at x, in the selected font, may take before the next
+// text on its line, which starts at nextX. Measured by advances, which hold
+// the ink; the blanks a number is padded with only add to the distance.
+int WidthBefore(const WCanvas& c, int x, int nextX);
+// The same when a column line or head at columnEnd comes first as well.
+int WidthBefore(const WCanvas& c, int x, int columnEnd, int nextX);
 // The width of the widest box centred on x inside the layouts' band.
 inline constexpr int CentredWidthAt(int x) {
   return 2 * (x - kLayoutLeft < kLayoutRight - x ? x - kLayoutLeft : kLayoutRight - x);

@@ -41,9 +41,9 @@ void DrawScoreCard(WCanvas& c, const TournamentData& d, int lane, int round, int
   c.TextAt(500, y0 + 50, Format("%2d", lane + 1));
   c.TextAt(1200, y0 + 50, "Runde: ");
   c.TextAt(1550, y0 + 50, Format("%2d", round + 1));
-  // Each name stays in its half: the left one before the middle divider,
-  // the right one before the frame.
-  FittedTextAt(c, 200, y0 + 300, WidthUpTo(200, kMiddleX), ClubNameOf(d, a));
+  // Each name stays in its half: the left one before the middle divider
+  // and the right name, the right one before the frame.
+  FittedTextAt(c, 200, y0 + 300, WidthBefore(c, 200, kMiddleX, 2500), ClubNameOf(d, a));
   FittedTextAt(c, 2500, y0 + 300, WidthUpTo(2500, kLayoutRight), ClubNameOf(d, b));
   c.TextAt(200, y0 + 950, "Ergebnis: ");
   c.TextAt(2500, y0 + 950, "Ergebnis: ");

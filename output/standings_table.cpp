@@ -18,9 +18,10 @@ void PrintStandingsHeads(WCanvas& c, const StandingsColumns& columns, int y) {
 void PrintStandingsRow(WCanvas& c, const TournamentData& d, int i, const StandingsColumns& columns, int y) {
   c.TextAt(columns.rank.valueX, y, Format("%2d", i + 1));
   if (columns.startNumber) c.TextAt(columns.startNumber->valueX, y, d.sortStartText[i]);
-  // The game points' values start right of their head: a name may reach
-  // up to the values.
-  FittedTextAt(c, columns.name.valueX, y, WidthUpTo(columns.name.valueX, columns.gamePoints.valueX), d.sortName[i]);
+  // A name ends before the game points' head, as the head ends its column,
+  // and so well before the values that start right of the head.
+  const int x = columns.name.valueX;
+  FittedTextAt(c, x, y, WidthBefore(c, x, columns.gamePoints.headX, columns.gamePoints.valueX), d.sortName[i]);
   c.TextAt(columns.gamePoints.valueX, y, Format("%2d", d.sortGp[i]));
   c.TextAt(columns.plus.valueX, y, Format("%2.0f", d.sortPlus[i]));
   c.TextAt(columns.minus.valueX, y, Format("%2.0f", d.sortMinus[i]));

@@ -26,7 +26,7 @@ struct StandingsColumns {
 void PrintStandingsHeads(WCanvas& c, const StandingsColumns& columns, int y);
 
 // The row of rank i + 1 (0 <= i < kMaxTeams) from the sorted standings; the
-// start number is sortStartText[i]. A long name is cut before the game points.
+// start number is sortStartText[i]. A long name is cut before the game points' head.
 void PrintStandingsRow(WCanvas& c, const TournamentData& d, int i, const StandingsColumns& columns, int y);
 
 }  // namespace pirol

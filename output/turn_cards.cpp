@@ -74,7 +74,7 @@ void DrawCard(WCanvas& c, const TournamentData& d, RoundRange rounds, int slot, 
   c.SetFont("100.Arial");
   c.TextAt(100, t + 50, "Nr: ");
   c.TextAt(400, t + 50, Format("%2d", team));
-  FittedTextAt(c, 1288, t + 50, WidthUpTo(1288, 2812), d.clubName[slot]);
+  FittedTextAt(c, 1288, t + 50, WidthBefore(c, 1288, 2812, 2895), d.clubName[slot]);
   c.TextAt(2895, t + 50, "Gegner");
   c.SetPen(kThickPen);
   c.Line(100, t + 200, 4600, t + 200);
@@ -102,8 +102,8 @@ void DrawCard(WCanvas& c, const TournamentData& d, RoundRange rounds, int slot, 
     const int top = t + 500 + kRowHeight * k;
     FillRow(d, r, team, row);
     c.TextAt(130, top + 60, row.lane);
-    FittedTextAt(c, 303, top + 40, WidthUpTo(303, 1065), row.opponent);
-    FittedTextAt(c, 1125, top + 40, WidthUpTo(1125, 1258), row.firstShooter);
+    FittedTextAt(c, 303, top + 40, WidthBefore(c, 303, 1065, 1125), row.opponent);
+    FittedTextAt(c, 1125, top + 40, WidthBefore(c, 1125, 1258, 2872), row.firstShooter);
     c.TextAt(2872, top + 40, Format("%2d", r + 1));
     if (k + 1 < rows) {
       c.SetPen(kThinPen);

@@ -141,8 +141,8 @@ TEST(FinalResult, TitleHeadsGreetingAndOfficials) {
       {3400, 1800, "Minuspunkte", "60.Arial", kAlignLeft},
       {4000, 1800, "Teiler", "60.Arial", kAlignLeft},
       {350, 2000, " 1", "60.Arial", kAlignLeft},
-      // Cut 20 dots before the values, not before their head at 2200.
-      {800, 2000, std::string(19, 'n') + "…" + std::string(19, 'n'), "60.Arial", kAlignLeft, 1580},
+      // Cut 20 dots before the game points' head at 2200.
+      {800, 2000, std::string(17, 'n') + "…" + std::string(16, 'n'), "60.Arial", kAlignLeft, 1380},
       {2400, 2000, "14", "60.Arial", kAlignLeft},
       {3000, 2000, "100", "60.Arial", kAlignLeft},
       {3600, 2000, "50", "60.Arial", kAlignLeft},

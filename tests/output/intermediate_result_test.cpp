@@ -126,7 +126,7 @@ TEST(IntermediateResult, TitleHeadsAndRowValues) {
       {4100, 1200, "Teiler", "60.Arial", kAlignLeft},
       {350, 1400, " 1", "60.Arial", kAlignLeft},
       {800, 1400, " 7", "60.Arial", kAlignLeft},
-      {1200, 1400, "SC Höhenrain", "60.Arial", kAlignLeft, 1280},
+      {1200, 1400, "SC Höhenrain", "60.Arial", kAlignLeft, 1080},
       {2500, 1400, "12", "60.Arial", kAlignLeft},
       {3100, 1400, "345", "60.Arial", kAlignLeft},
       {3700, 1400, " 7", "60.Arial", kAlignLeft},
@@ -180,19 +180,20 @@ TEST(IntermediateResult, LongNamesStopBeforeTheNextColumnAndKeepTheirEnds) {
   d.bye1[0] = 15;
   RecordingCanvas c;
   PrintIntermediateResult(c, d, 0, "");
-  // Where a name starts and where the next column starts: the game points'
-  // values for the standings, the second team and the first result on a lane.
-  const std::pair<int, int> columns[] = {{1200, 2500}, {350, 2100}, {2100, 3100}};
+  // Where a name starts and where its room ends: 20 dots before the game
+  // points' head for the standings; two blanks (80 dots on the recording
+  // canvas) before the second team and the first result on a lane.
+  const std::pair<int, int> columns[] = {{1200, 2300 - 20}, {350, 2100 - 80}, {2100, 3100 - 80}};
   std::map<int, int> clipped;
   for (const auto& t : c.texts) {
     if (t.clipWidth < 0) continue;
     if (t.y < 1000) continue;  // the title
     ++clipped[t.x];
-    int next = 0;
+    int roomEnd = 0;
     for (const auto& [x, end] : columns)
-      if (x == t.x) next = end;
-    ASSERT_NE(next, 0) << t.text << " at " << t.x;
-    EXPECT_EQ(t.x + t.clipWidth, next - 20) << t.text;
+      if (x == t.x) roomEnd = end;
+    ASSERT_NE(roomEnd, 0) << t.text << " at " << t.x;
+    EXPECT_EQ(t.x + t.clipWidth, roomEnd) << t.text;
     // Cut in the middle: the beginning, the ellipsis, the team's number and marker.
     EXPECT_LE(RecordedTextWidth(t.font, t.text), t.clipWidth) << t.text;
     EXPECT_EQ(t.text.rfind("Eisstockf", 0), 0u) << t.text;
@@ -201,23 +202,22 @@ TEST(IntermediateResult, LongNamesStopBeforeTheNextColumnAndKeepTheirEnds) {
   }
   // 15 standings rows and 7 lanes with two teams each.
   EXPECT_EQ(clipped, (std::map<int, int>{{350, 7}, {1200, 15}, {2100, 7}}));
-  EXPECT_EQ(c.TextAtPoint(1, 1200, 1400), "Eisstockfreunde…öllnbach 1 abz_2");
-  EXPECT_EQ(c.TextAtPoint(1, 1200, 4200), "Eisstockfreunde…llnbach 15 abz_2");
+  EXPECT_EQ(c.TextAtPoint(1, 1200, 1400), "Eisstockfreun…nbach 1 abz_2");
+  EXPECT_EQ(c.TextAtPoint(1, 1200, 4200), "Eisstockfreun…bach 15 abz_2");
   // The bye's name has the page to its right and stays as it is.
   EXPECT_EQ(c.TextsAt(1, 350, 6500).at(0).clipWidth, -1);
 }
 
-// The values start 200 dots right of the game points' head: a name that
-// fits up to the values is printed whole.
-TEST(IntermediateResult, ANameThatFitsBeforeTheValuesIsPrintedWhole) {
+// A name that fits up to 20 dots before the game points' head is printed whole.
+TEST(IntermediateResult, ANameThatFitsBeforeTheHeadIsPrintedWhole) {
   TournamentData d = Ranked(4, 2, 0);
-  d.sortName[0] = "Eisstockfreunde Töging am Inn II";   // 32 characters of 40 dots: 1280
-  d.sortName[1] = "Eisstockfreunde Töging am Inn III";  // one too many
+  d.sortName[0] = "ESC Grün-Weiß Großköllnbach";   // 27 characters of 40 dots: 1080
+  d.sortName[1] = "EC Grün-Weiß Großköllnbach I";  // one too many
   RecordingCanvas c;
   PrintIntermediateResult(c, d, 0, "");
   ExpectTextsOnPage(c, 1,
-                    {{1200, 1400, "Eisstockfreunde Töging am Inn II", "60.Arial", kAlignLeft, 1280},
-                     {1200, 1600, "Eisstockfreunde…öging am Inn III", "60.Arial", kAlignLeft, 1280}});
+                    {{1200, 1400, "ESC Grün-Weiß Großköllnbach", "60.Arial", kAlignLeft, 1080},
+                     {1200, 1600, "EC Grün-Weiß…oßköllnbach I", "60.Arial", kAlignLeft, 1080}});
 }
 
 TEST(IntermediateResult, ALongTournamentNameStaysInsideTheLayoutBand) {

@@ -1,11 +1,15 @@
 // Every printout of a sample tournament (15 teams, long club names with
 // umlauts, member names, a deduction) and of one with names far too long for
 // their columns through the printer canvas into PDF files, checked with
-// poppler's tools: the texts, the page count, A4 in 600 dots per inch, and
-// that no word lies on another or off the layouts' band. With PIROL_PRINTOUTS_DIR set the PDFs stay there for a
+// poppler's tools: the texts, the page count, A4 in 600 dots per inch, that
+// no word lies on another or off the layouts' band, and that two texts on one
+// line keep two blanks of ink apart. With PIROL_PRINTOUTS_DIR set the PDFs stay there for a
 // person to look at (tools/print-samples.sh); otherwise they go to a
 // temporary folder that is removed afterwards.
 #include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QString>
 
 #include <cmath>
 #include <cstdio>
@@ -30,8 +34,10 @@
 #include "tournament/scoring.h"
 #include "tournament/standings.h"
 #include "ui/application.h"
+#include "ui/core/layout_units.h"
 #include "ui/core/line_buffer.h"
 #include "ui/core/text.h"
+#include "ui/font.h"
 #include "ui/printer_canvas.h"
 
 namespace pirol {
@@ -108,9 +114,16 @@ const char kLongI[] = "Eisstockclub Grün-Weiß Großköllnbach-Oberpöring von 
 const char kLongII[] = "Eisstockclub Grün-Weiß Großköllnbach-Oberpöring von 1921 e.V. II";
 const char kLongMarked[] = "Eisstockfreunde Niederpöring-Oberpöring-Unterpöring 1998 d_q";
 const char kLongWord[] = "Eisstockfreundeniederpöringoberpöringunterpöringgroßköllnbach";
+// Long names that end in digits, which read as one with a number beside them.
+const char* const kLongYears[] = {
+    "Eisstockschützen Oberpöring-Niederpöringener Land e.V. 1971",
+    "Turn- und Sportverein Großköllnbach-Oberpöring Herren 1908",
+    "Stockschützengemeinschaft Mühldorf-Töging am Inn von 2005",
+};
 
 // The sample with the long names; those of the second and third lane of the
-// first round stand on the first page of the score cards.
+// first round stand on the first page of the score cards, and those that end
+// in digits take the first slots still free.
 TournamentData LongNameTournament() {
   TournamentData d = SampleTournament();
   d.clubName[0] = kShortI;
@@ -119,6 +132,11 @@ TournamentData LongNameTournament() {
   d.clubName[d.teamB[1][0] - 1] = kLongII;
   d.clubName[d.teamA[2][0] - 1] = kLongMarked;
   d.clubName[d.teamB[2][0] - 1] = kLongWord;
+  int slot = 2;
+  for (const char* name : kLongYears) {
+    while (d.clubName[slot] != kClubs[slot]) ++slot;
+    d.clubName[slot] = name;
+  }
   return d;
 }
 
@@ -148,6 +166,152 @@ void RankUpTo(TournamentData& d, int lastRound) {
   d.lastRound = lastRound;
   SumResults(d);
   RankTeams(d);
+}
+
+// A text as the printer canvas put it on a page: its left edge, its top, its
+// advance and its font.
+struct PlacedText {
+  int page = 0;  // 1-based
+  int left = 0, top = 0, width = 0;
+  std::string text;
+  std::string font;  // "" for the device's default font
+};
+
+// A vertical line on a page, which sets the texts on its two sides apart.
+struct Rule {
+  int page = 0;
+  int x = 0, top = 0, bottom = 0;
+};
+
+// Passes every call on to the printer canvas and keeps the texts it draws,
+// so that each word of the PDF can be told which text it belongs to, and
+// the vertical lines.
+class TextLog : public WCanvas {
+ public:
+  explicit TextLog(WPrinterCanvas& c) : c_(c) {}
+  void StartDoc(const std::string& name) override { c_.StartDoc(name); }
+  void EndDoc() override { c_.EndDoc(); }
+  void StartPage() override {
+    c_.StartPage();
+    if (c_.PageOpen()) ++page_;
+  }
+  void EndPage() override { c_.EndPage(); }
+  void SetFont(const std::string& d) override {
+    font_ = d;
+    c_.SetFont(d);
+  }
+  void SetTextAlign(int a) override {
+    align_ = a;
+    c_.SetTextAlign(a);
+  }
+  void SetPen(int w) override { c_.SetPen(w); }
+  void TextAt(int x, int y, const std::string& t) override {
+    Keep(x, y, -1, t);
+    c_.TextAt(x, y, t);
+  }
+  void ClippedTextAt(int x, int y, int width, const std::string& t) override {
+    Keep(x, y, width, t);
+    c_.ClippedTextAt(x, y, width, t);
+  }
+  void Line(int x1, int y1, int x2, int y2) override {
+    if (x1 == x2 && c_.PageOpen()) rules_.push_back({page_, x1, std::min(y1, y2), std::max(y1, y2)});
+    c_.Line(x1, y1, x2, y2);
+  }
+  int TextWidth(const std::string& t) const override { return c_.TextWidth(t); }
+  int LineHeight(const std::string& d) const override { return c_.LineHeight(d); }
+  int PrintableHeight() const override { return c_.PrintableHeight(); }
+  std::string FailedDocument() const override { return c_.FailedDocument(); }
+
+  const std::vector<PlacedText>& Texts() const { return texts_; }
+  const std::vector<Rule>& Rules() const { return rules_; }
+
+ private:
+  // Where the printer canvas puts the text: a centred one around x, cut to
+  // its box when it does not fit.
+  void Keep(int x, int y, int box, const std::string& t) {
+    if (t.empty() || !c_.PageOpen()) return;
+    int width = c_.TextWidth(t);
+    if (box >= 0 && width > box) width = box;
+    const int left = align_ == kAlignCenter ? x - (box >= 0 && width == box ? box : width) / 2 : x;
+    texts_.push_back({page_, left, y, width, t, font_});
+  }
+
+  WPrinterCanvas& c_;
+  std::vector<PlacedText> texts_;
+  std::vector<Rule> rules_;
+  int page_ = 0;
+  std::string font_;
+  int align_ = kAlignLeft;
+};
+
+// The font the printer canvas draws a description in; for "" its stand-in
+// for the device's default font, a plain 10-point face.
+QFont PrinterFont(const WPrinterCanvas& c, const std::string& description) {
+  if (const std::optional<QFont> f = FontWithPixelHeight(description, c.FontPixelHeight(description))) return *f;
+  return *FontWithPixelHeight("10.Arial", FontPixelHeight(10, WPrinterCanvas::kDotsPerInch));
+}
+
+// "page 1: 'e.V. 1971' | '15' 31.2 dots of ink apart, 44.5 wanted" for two
+// neighbouring words of a line that belong to different texts and whose ink
+// is less than two blanks of the left word's font apart, unless a vertical
+// line between them sets them apart. Words of one line share more than half
+// of the lower word's height; a word's ink is its box from pdftotext
+// (advances) narrowed by the glyphs' bearings in the font of its text.
+std::vector<std::string> TextsTooClose(const WPrinterCanvas& canvas, const std::vector<PdfWord>& words,
+                                       const std::vector<PlacedText>& texts, const std::vector<Rule>& rules) {
+  std::vector<std::string> out;
+  std::vector<const PlacedText*> owner(words.size(), nullptr);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const PdfWord& w = words[i];
+    const double left = w.xMin / kPointsPerDot, right = w.xMax / kPointsPerDot;
+    const double top = w.yMin / kPointsPerDot, bottom = w.yMax / kPointsPerDot;
+    for (const PlacedText& t : texts) {
+      const int height = canvas.LineHeight(t.font);
+      if (t.page != w.page || bottom < t.top || top > t.top + height) continue;
+      if (left < t.left - 1.0 || left > t.left + t.width + 1.0) continue;
+      owner[i] = &t;
+      break;
+    }
+    if (!owner[i]) {
+      out.push_back("page " + std::to_string(w.page) + ": '" + w.text + "' belongs to no drawn text");
+    } else if (right > owner[i]->left + owner[i]->width + 1.0) {
+      out.push_back("page " + std::to_string(w.page) + ": '" + w.text + "' runs past the end of '" +
+                    owner[i]->text + "'");
+    }
+  }
+  const auto ink = [&](std::size_t i) {
+    const QRectF r = QFontMetricsF(PrinterFont(canvas, owner[i]->font)).tightBoundingRect(QString::fromStdString(words[i].text));
+    const double x = words[i].xMin / kPointsPerDot;
+    return std::pair<double, double>{x + r.left(), x + r.right()};
+  };
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (!owner[i]) continue;
+    // The next word to the right on the same line.
+    std::size_t next = words.size();
+    for (std::size_t j = 0; j < words.size(); ++j) {
+      const PdfWord& a = words[i];
+      const PdfWord& b = words[j];
+      if (j == i || b.page != a.page || b.xMin <= a.xMin || !owner[j]) continue;
+      const double shared = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+      if (shared <= std::min(a.yMax - a.yMin, b.yMax - b.yMin) / 2) continue;
+      if (next == words.size() || b.xMin < words[next].xMin) next = j;
+    }
+    if (next == words.size() || owner[next] == owner[i]) continue;
+    const double inkRight = ink(i).second, nextInkLeft = ink(next).first;
+    const double middle = (words[i].yMin + words[i].yMax) / 2 / kPointsPerDot;
+    bool ruled = false;
+    for (const Rule& r : rules)
+      ruled = ruled || (r.page == words[i].page && r.x > inkRight && r.x < nextInkLeft && r.top < middle &&
+                        r.bottom > middle);
+    if (ruled) continue;
+    const double gap = nextInkLeft - inkRight;
+    const double wanted = 2 * QFontMetricsF(PrinterFont(canvas, owner[i]->font)).horizontalAdvance(' ');
+    if (gap < wanted - 0.5) {
+      out.push_back("page " + std::to_string(words[i].page) + ": '" + words[i].text + "' | '" + words[next].text +
+                    "' " + Format("%.1f", gap) + " dots of ink apart, " + Format("%.1f", wanted) + " wanted");
+    }
+  }
+  return out;
 }
 
 struct Sample {
@@ -185,14 +349,14 @@ class SamplePrintouts : public ::testing::Test {
     const fs::path pdf = out_ / (std::string(s.file) + ".pdf");
     fs::remove(pdf);
     TournamentData d = sample;
-    {
-      std::unique_ptr<WPrinterCanvas> canvas = WPrinterCanvas::ForPdf(pdf.string());
-      // Fonts sized for a 96-dpi screen, whatever the screen of the run.
-      canvas->SetScreenDpi(96);
-      EXPECT_NEAR(canvas->PageWidth(), 4960, kWholePointSlack);
-      EXPECT_NEAR(canvas->PageHeight(), 7016, kWholePointSlack);
-      s.draw(*canvas, d);
-    }
+    std::unique_ptr<WPrinterCanvas> canvas = WPrinterCanvas::ForPdf(pdf.string());
+    // Fonts sized for a 96-dpi screen, whatever the screen of the run.
+    canvas->SetScreenDpi(96);
+    EXPECT_NEAR(canvas->PageWidth(), 4960, kWholePointSlack);
+    EXPECT_NEAR(canvas->PageHeight(), 7016, kWholePointSlack);
+    TextLog log(*canvas);
+    s.draw(log, d);
+    canvas->EndDoc();
     if (!fs::exists(pdf)) {
       ADD_FAILURE() << "no file " << pdf;
       return {};
@@ -224,6 +388,7 @@ class SamplePrintouts : public ::testing::Test {
     const std::vector<PdfWord> words = PdfWords(pdf.string());
     EXPECT_GT(words.size(), 20u);
     for (const std::string& overlap : OverlappingWords(words)) ADD_FAILURE() << overlap;
+    for (const std::string& close : TextsTooClose(*canvas, words, log.Texts(), log.Rules())) ADD_FAILURE() << close;
     for (const PdfWord& w : words) {
       EXPECT_GE(w.xMin / kPointsPerDot, 100 - kWholePointSlack) << "page " << w.page << ": " << w.text;
       EXPECT_LE(w.xMax / kPointsPerDot, 4600 + kWholePointSlack) << "page " << w.page << ": " << w.text;
