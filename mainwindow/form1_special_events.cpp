@@ -199,7 +199,11 @@ void ApplyAbort(Form1& f) {
   // An abort whose results could not be stored has not happened: the
   // results can still be entered and the printouts tell of no abort.
   if (written) {
-    f.abortRoundText = f.textb_abbruch->GetText();
+    // The tournament ended at the earliest abort entered: a later one with a
+    // higher round cancels nothing more, and a disqualification clears again
+    // from the earliest.
+    const std::optional<int> earlier = WholeNumber(f.abortRoundText);
+    if (f.tournamentAborted != 1 || !earlier || *m < *earlier) f.abortRoundText = f.textb_abbruch->GetText();
     f.tournamentAborted = 1;
     // An open results form must not confirm a round over the cancellation.
     if (f.form3) f.form3->NoteAbort();

@@ -937,6 +937,46 @@ TEST_F(SpecialEvents, AnAbortWhileTheResultsFormIsOpenRefusesItsOk) {
   }
 }
 
+// 5 teams, one bye, no return round: aborts after rounds 2 and 5 and the
+// disqualification of team 1, in every order, store the same and tell the
+// same: the tournament ended after round 2.
+TEST_F(SpecialEvents, TwoAbortsAndADisqualificationStoreTheSameInEveryOrder) {
+  const Tournament played = Played(5, 0, 0);
+  ASSERT_EQ(played.Rounds(), 5);
+  Tournament expected = played;
+  for (int r = 0; r < expected.Rounds(); ++r)
+    for (int l = 0; l < expected.Lanes(); ++l) {
+      const int a = expected.d.teamA[l][r], b = expected.d.teamB[l][r];
+      if (a != 1 && b != 1) continue;
+      SetRound(expected, 1, r, 0);
+      SetRound(expected, a == 1 ? b : a, r, 2);
+    }
+  expected = Aborted(expected, 2, 1);
+
+  enum Step { kAbortAfter2, kAbortAfter5, kDisqualify1 };
+  std::vector<Step> order = {kAbortAfter2, kAbortAfter5, kDisqualify1};
+  do {
+    SCOPED_TRACE(::testing::Message() << order[0] << order[1] << order[2]);
+    Prepare(played, 1);
+    for (Step step : order) {
+      if (step == kDisqualify1) {
+        MessageBox().Expect("Information Disqualifikation",
+                            "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: ESV Aying d_q");
+        Menu(kDisqualification);
+        Retype(form->textb_disk, "1");
+      } else {
+        MessageBox().Expect(kWarnCaption22, kWarnText22);
+        Menu(kAbort);
+        Retype(form->textb_abbruch, step == kAbortAfter2 ? "2" : "5");
+      }
+      Click(form->cb_ok_Bes);
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+    }
+    EXPECT_EQ(RoundsFile(), RoundsLines(expected));
+    EXPECT_EQ(form->SpecialEventNote(), "Turnier 2 Runden abgebrochen!");
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
 // ---- files that are there but cannot be read whole -------------------------
 
 struct DamagedReadCase {
