@@ -155,8 +155,10 @@ bool Form4::KeepStoredMarkers() {
   if (slot < 0) return true;
   WMessageBox::Warn(kSaveCaption,
                     Format("Der Vereinsname der Mannschaft %d wurde inzwischen anders gespeichert: %s\n"
-                           "Bitte schließen Sie zuerst die Mannschaftseingabe mit 'Abbrechen', öffnen Sie sie "
-                           "neu und ändern Sie die Mannschaft dort noch einmal.",
+                           "'Abbrechen' verwirft alle Änderungen, die Sie seit dem Öffnen der "
+                           "Mannschaftseingabe gemacht haben. Notieren Sie sich diese zuerst, schließen Sie "
+                           "dann die Mannschaftseingabe mit 'Abbrechen', öffnen Sie sie neu und geben Sie die "
+                           "Mannschaft und Ihre übrigen Änderungen dort noch einmal ein.",
                            slot + 1, stored->clubName[static_cast<std::size_t>(slot)].c_str()));
   return false;
 }

@@ -251,8 +251,10 @@ TEST_F(TwoWindows, AChangedMarkerTheFormAlsoChangedIsRefusedAndNamesTheWindowToC
   ASSERT_EQ(stored[ClubLine(5)], "EV Füssen abz_5");
   MessageBox().Expect("Mannschaften Speichern",
                       "Der Vereinsname der Mannschaft 5 wurde inzwischen anders gespeichert: EV Füssen abz_5\n"
-                      "Bitte schließen Sie zuerst die Mannschaftseingabe mit 'Abbrechen', öffnen Sie sie neu und "
-                      "ändern Sie die Mannschaft dort noch einmal.");
+                      "'Abbrechen' verwirft alle Änderungen, die Sie seit dem Öffnen der Mannschaftseingabe "
+                      "gemacht haben. Notieren Sie sich diese zuerst, schließen Sie dann die Mannschaftseingabe "
+                      "mit 'Abbrechen', öffnen Sie sie neu und geben Sie die Mannschaft und Ihre übrigen "
+                      "Änderungen dort noch einmal ein.");
   Save();
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(TeamsFile(), stored);
