@@ -10,6 +10,8 @@ namespace pirol {
 
 namespace {
 
+constexpr char kSaveCaption[] = "Mannschaften Speichern";
+
 constexpr const char* kGridTitles[] = {"Startnummer", "Vereinsname", "Spielführer", "2. Spieler",
                                        "3. Spieler",  "4. Spieler",  "5. Spieler"};
 
@@ -134,12 +136,16 @@ bool Form4::listenfeld_mannsch_Select(WObject*, WEventData*) {
 
 bool Form4::KeepStoredMarkers() {
   LineBuffer& in = Richtextbox_turnierdaten->Buffer();
-  const bool readable = LoadTeamsFile(in, data.tournamentName);
-  if (!readable) {
-    // Gone or damaged: no marker can be read from it, and the form's copy
-    // is the whole of the teams there is.
-    in.Clear();
-    return true;
+  const FileRead read = LoadTeamsFileJudged(in, data.tournamentName);
+  if (read != FileRead::kWhole) in.Clear();
+  // Gone: no marker was stored meanwhile, and the form's copy is the whole
+  // of the teams there is.
+  if (read == FileRead::kMissing) return true;
+  // Damaged: its markers cannot be read. The form stays open, so that no
+  // edit is lost.
+  if (read == FileRead::kDamaged) {
+    WMessageBox::Warn(kSaveCaption, UnreadableFileText(TeamsFilePath(data.tournamentName)));
+    return false;
   }
   auto stored = std::make_unique<TournamentData>();
   stored->teamCount = data.teamCount;
@@ -147,10 +153,12 @@ bool Form4::KeepStoredMarkers() {
   in.Clear();
   const int slot = MergeStoredClubNames(loadedClubName_, *stored, data);
   if (slot < 0) return true;
-  WMessageBox::Warn("Mannschaften Speichern",
+  WMessageBox::Warn(kSaveCaption,
                     Format("Der Vereinsname der Mannschaft %d wurde inzwischen anders gespeichert: %s\n"
-                           "Bitte schließen Sie zuerst die Mannschaftseingabe mit 'Abbrechen', öffnen Sie sie "
-                           "neu und ändern Sie die Mannschaft dort noch einmal.",
+                           "'Abbrechen' verwirft alle Änderungen, die Sie seit dem Öffnen der "
+                           "Mannschaftseingabe gemacht haben. Notieren Sie sich diese zuerst, schließen Sie "
+                           "dann die Mannschaftseingabe mit 'Abbrechen', öffnen Sie sie neu und geben Sie die "
+                           "Mannschaft und Ihre übrigen Änderungen dort noch einmal ein.",
                            slot + 1, stored->clubName[static_cast<std::size_t>(slot)].c_str()));
   return false;
 }

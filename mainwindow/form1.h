@@ -2,6 +2,7 @@
 // state, and every handler its menus, toolbar and controls are bound to.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,8 +143,10 @@ class Form1 : public __Form1_Base {
   void ResetForNewTournament();
   void ExitProgram();
   // The teams file, then the mode's row and its schedule template, as the
-  // open command and the printouts need them.
-  void ReloadTeamsAndSchedule();
+  // open command, the printouts and the special events need them. Returns
+  // the path of the first of the two files that is there but could not be
+  // read whole.
+  std::optional<std::string> ReloadTeamsAndSchedule();
 
   // The header files through the buffer Richtextbox_turnier.
   void CollectHeader();

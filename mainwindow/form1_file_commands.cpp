@@ -1,5 +1,6 @@
 // The commands on the tournament as a whole: new, open, save, end and the
 // information box, with the header files they read and write.
+#include <optional>
 #include <string>
 
 #include "mainwindow/application.h"
@@ -119,14 +120,19 @@ void Form1::ExitProgram() {
   Close();
 }
 
-void Form1::ReloadTeamsAndSchedule() {
+std::optional<std::string> Form1::ReloadTeamsAndSchedule() {
   LineBuffer& teams = Richtextbox_turnier->Buffer();
-  LoadTeamsFile(teams, tournamentName);
+  const FileRead teamsRead = LoadTeamsFileJudged(teams, tournamentName);
   ReadTeams(data, teams);
   const std::string templateName = SelectModeTemplate(data);
   LineBuffer& schedule = Richtextbox_Haupt_Modus->Buffer();
-  LoadModeTemplate(schedule, templateName);
+  const bool scheduleWhole = LoadModeTemplate(schedule, templateName);
   ReadModeTemplate(data, schedule);
+  if (teamsRead == FileRead::kDamaged) return TeamsFilePath(tournamentName);
+  // A mode without a template reads no file.
+  if (!templateName.empty() && JudgeRead(scheduleWhole, ModeTemplatePath(templateName)) == FileRead::kDamaged)
+    return ModeTemplatePath(templateName);
+  return std::nullopt;
 }
 
 // ---- header files -----------------------------------------------------------

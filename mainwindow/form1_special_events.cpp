@@ -100,10 +100,15 @@ int ByesPerRound(const TournamentData& d) {
   return row ? row->byesPerRound : 0;
 }
 
-void ReadTeamsFile(Form1& f) {
+// The readers return the path of a file that is there but could not be
+// read whole.
+using Damaged = std::optional<std::string>;
+
+Damaged ReadTeamsFile(Form1& f) {
   LineBuffer& buf = f.Richtextbox_turnier->Buffer();
-  LoadTeamsFile(buf, tournamentName);
+  const FileRead read = LoadTeamsFileJudged(buf, tournamentName);
   ReadTeams(f.data, buf);
+  return read == FileRead::kDamaged ? Damaged(TeamsFilePath(tournamentName)) : std::nullopt;
 }
 
 bool WriteTeamsFile(Form1& f) {
@@ -112,10 +117,23 @@ bool WriteTeamsFile(Form1& f) {
   return SaveTeamsFile(buf, tournamentName);
 }
 
-void ReadRoundsFile(Form1& f) {
+Damaged ReadRoundsFile(Form1& f) {
   LineBuffer& buf = f.Richtextbox_Haupt_Modus->Buffer();
-  LoadRoundsFile(buf, tournamentName);
+  const FileRead read = LoadRoundsFileJudged(buf, tournamentName);
   ParseRounds(f.data, buf);
+  return read == FileRead::kDamaged ? Damaged(RoundsFilePath(tournamentName)) : std::nullopt;
+}
+
+// An event writes back what it read: with a file read only in part it would
+// store the rest as empty, so it stops before writing anything. The entry
+// stays open.
+bool RefuseDamaged(const char* caption, std::initializer_list<Damaged> reads) {
+  for (const Damaged& path : reads) {
+    if (!path) continue;
+    WMessageBox::Warn(caption, UnreadableFileText(*path));
+    return true;
+  }
+  return false;
 }
 
 bool WriteRoundsFile(Form1& f) {
@@ -127,7 +145,7 @@ bool WriteRoundsFile(Form1& f) {
 const std::string& ClubName(const Form1& f, int slot) { return f.data.clubName[static_cast<std::size_t>(slot)]; }
 
 void ApplyNotAppeared(Form1& f) {
-  ReadTeamsFile(f);
+  if (RefuseDamaged("Nichtantreten einer Mannschaft", {ReadTeamsFile(f)})) return;
   const std::optional<int> n = StartNumber(f, f.textb_n_a);
   if (!n) return;
   MarkNotAppeared(f.data, *n - 1);
@@ -141,11 +159,12 @@ void ApplyNotAppeared(Form1& f) {
 // A disqualification and an abort read the schedule with the teams: they
 // work on the games and byes of each round.
 void ApplyDisqualification(Form1& f) {
-  f.ReloadTeamsAndSchedule();
+  const Damaged teamsOrSchedule = f.ReloadTeamsAndSchedule();
+  const Damaged rounds = ReadRoundsFile(f);
+  if (RefuseDamaged("Disqualifikation", {teamsOrSchedule, rounds})) return;
   const std::optional<int> e = StartNumber(f, f.textb_disk);
   if (!e) return;
   MarkDisqualified(f.data, *e - 1);
-  ReadRoundsFile(f);
   Disqualify(f.data, *e);
   // The rounds an abort cancelled stay cancelled: clearing again after the
   // disqualification stores what the two events give in the other order.
@@ -163,7 +182,9 @@ void ApplyDisqualification(Form1& f) {
 }
 
 void ApplyAbort(Form1& f) {
-  f.ReloadTeamsAndSchedule();
+  const Damaged teamsOrSchedule = f.ReloadTeamsAndSchedule();
+  const Damaged rounds = ReadRoundsFile(f);
+  if (RefuseDamaged("Turnierabbruch", {teamsOrSchedule, rounds})) return;
   const int byes = ByesPerRound(f.data);
   if (byes == 0) {
     // The mode changed since the entry was shown.
@@ -172,14 +193,17 @@ void ApplyAbort(Form1& f) {
   }
   const std::optional<int> m = NumberInRange(f.textb_abbruch, f.data.Rounds(), "Runde", "eine Runde");
   if (!m) return;
-  ReadRoundsFile(f);
   ClearCancelledRounds(f.data, *m, byes);
   const bool written = WriteRoundsFile(f);
   ShowGroup({f.label_abbruch, f.textb_abbruch}, false);
   // An abort whose results could not be stored has not happened: the
   // results can still be entered and the printouts tell of no abort.
   if (written) {
-    f.abortRoundText = f.textb_abbruch->GetText();
+    // The tournament ended at the earliest abort entered: a later one with a
+    // higher round cancels nothing more, and a disqualification clears again
+    // from the earliest.
+    const std::optional<int> earlier = WholeNumber(f.abortRoundText);
+    if (f.tournamentAborted != 1 || !earlier || *m < *earlier) f.abortRoundText = f.textb_abbruch->GetText();
     f.tournamentAborted = 1;
     // An open results form must not confirm a round over the cancellation.
     if (f.form3) f.form3->NoteAbort();
@@ -190,7 +214,7 @@ void ApplyAbort(Form1& f) {
 }
 
 void ApplyDeduction(Form1& f) {
-  ReadTeamsFile(f);
+  if (RefuseDamaged("Nachträglicher Punkteabzug", {ReadTeamsFile(f)})) return;
   const std::optional<int> n = StartNumber(f, f.textb_abzMannsch);
   if (!n) return;
   const std::optional<int> points =

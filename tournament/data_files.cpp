@@ -1,7 +1,9 @@
 #include "tournament/data_files.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <string_view>
+#include <system_error>
 
 #include "ui/core/file_io.h"
 #include "ui/core/paths.h"
@@ -244,6 +246,33 @@ void WriteRoundsText(const TournamentData& d, LineBuffer& buf) {
 
 bool SaveRoundsFile(LineBuffer& buf, const std::string& tournamentName) {
   return SaveNamed(buf, tournamentName, RoundsFilePath(tournamentName));
+}
+
+// ---- Reading a file in order to write it back ----
+
+FileRead JudgeRead(bool whole, const std::string& path) {
+  if (whole) return FileRead::kWhole;
+  const std::string host = HostPath(path);
+  if (host.empty()) return FileRead::kMissing;
+  // Whatever cannot be told apart from a file that is there counts as one.
+  std::error_code error;
+  const bool there = std::filesystem::exists(host, error) || error;
+  return there ? FileRead::kDamaged : FileRead::kMissing;
+}
+
+FileRead LoadTeamsFileJudged(LineBuffer& buf, const std::string& tournamentName) {
+  const bool whole = LoadTeamsFile(buf, tournamentName);
+  return IsUsableTournamentName(tournamentName) ? JudgeRead(whole, TeamsFilePath(tournamentName)) : FileRead::kMissing;
+}
+
+FileRead LoadRoundsFileJudged(LineBuffer& buf, const std::string& tournamentName) {
+  const bool whole = LoadRoundsFile(buf, tournamentName);
+  return IsUsableTournamentName(tournamentName) ? JudgeRead(whole, RoundsFilePath(tournamentName)) : FileRead::kMissing;
+}
+
+std::string UnreadableFileText(const std::string& path) {
+  return "Die Datei " + path +
+         " konnte nicht gelesen werden.\nEs wurde nichts gespeichert, damit die Datei nicht überschrieben wird.";
 }
 
 }  // namespace pirol

@@ -109,4 +109,23 @@ void ParseRounds(TournamentData& d, const LineBuffer& buf);
 void WriteRoundsText(const TournamentData& d, LineBuffer& buf);
 bool SaveRoundsFile(LineBuffer& buf, const std::string& tournamentName);
 
+// ---- Reading a file in order to write it back ----
+
+// How a load went: the whole document; no file at all (teams never saved, no
+// round confirmed yet: it reads as empty, as ever); or a file that is there
+// but could not be read whole (cut short, no RTF document, not readable, a
+// folder in its place). What was read of the last must never be written back
+// as if it were the whole file.
+enum class FileRead { kWhole, kMissing, kDamaged };
+
+// Judges a load of the file at path (a Windows path) that returned whole.
+FileRead JudgeRead(bool whole, const std::string& path);
+
+// The loads above, judged; a name that makes no file name has no file.
+FileRead LoadTeamsFileJudged(LineBuffer& buf, const std::string& tournamentName);
+FileRead LoadRoundsFileJudged(LineBuffer& buf, const std::string& tournamentName);
+
+// The refusal of a command that would write back a damaged file.
+std::string UnreadableFileText(const std::string& path);
+
 }  // namespace pirol

@@ -5,11 +5,14 @@
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "entry/form3.h"
+#include "support/damaged_files.h"
 #include "tests/mainwindow/first_road_fixture.h"
 #include "ui/core/text.h"
 
@@ -248,8 +251,10 @@ TEST_F(TwoWindows, AChangedMarkerTheFormAlsoChangedIsRefusedAndNamesTheWindowToC
   ASSERT_EQ(stored[ClubLine(5)], "EV Füssen abz_5");
   MessageBox().Expect("Mannschaften Speichern",
                       "Der Vereinsname der Mannschaft 5 wurde inzwischen anders gespeichert: EV Füssen abz_5\n"
-                      "Bitte schließen Sie zuerst die Mannschaftseingabe mit 'Abbrechen', öffnen Sie sie neu und "
-                      "ändern Sie die Mannschaft dort noch einmal.");
+                      "'Abbrechen' verwirft alle Änderungen, die Sie seit dem Öffnen der Mannschaftseingabe "
+                      "gemacht haben. Notieren Sie sich diese zuerst, schließen Sie dann die Mannschaftseingabe "
+                      "mit 'Abbrechen', öffnen Sie sie neu und geben Sie die Mannschaft und Ihre übrigen "
+                      "Änderungen dort noch einmal ein.");
   Save();
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(TeamsFile(), stored);
@@ -272,6 +277,43 @@ TEST_F(TwoWindows, ATeamsFileGoneBeforeTheSaveIsWrittenFromTheForm) {
   Save();
   EXPECT_FALSE(Teams()->IsValid());
   EXPECT_EQ(TeamsFile(), before);
+}
+
+// A teams file damaged before the save: its markers cannot be kept, so the
+// form writes nothing, says so once, and stays open with its edits, which a
+// later save stores once the file is whole again.
+TEST_F(TwoWindows, ADamagedTeamsFileIsNotSavedOverAndTheFormKeepsItsEdits) {
+  const std::filesystem::path file = HostPath(TeamsFilePath(kName));
+  for (const DamageCase& damage : DamageCases()) {
+    SCOPED_TRACE(damage.what);
+    RemoveDamaged(file);
+    Prepare();
+    const std::string whole = Snapshot(file);
+    OpenTeamsForm();
+    EditTeam(2, &__Form4_Base::textb_spielfuehrer, "Neuer Kapitän");
+    if (!DamageFile(file, damage.damage)) {
+      std::cout << "skipped: " << damage.what << " does not stop this user from reading\n";
+      Click(Teams()->cb_abbrechen);
+      continue;
+    }
+    const std::string damaged = Snapshot(file);
+    const std::size_t boxes = MessageBox().Shown().size();
+    MessageBox().Expect("Mannschaften Speichern",
+                        "Die Datei " + TeamsFilePath(kName) +
+                            " konnte nicht gelesen werden.\nEs wurde nichts gespeichert, damit die Datei nicht "
+                            "überschrieben wird.");
+    Save();
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_EQ(MessageBox().Shown().size(), boxes + 1);
+    EXPECT_EQ(Snapshot(file), damaged);
+    ASSERT_TRUE(Teams()->IsValid());
+
+    RemoveDamaged(file);
+    { std::ofstream(file, std::ios::binary) << whole; }
+    Save();
+    EXPECT_FALSE(Teams()->IsValid());
+    EXPECT_EQ(TeamsFile()[CaptainLine(2)], "Neuer Kapitän");
+  }
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 // and what "ok" writes, with its effect on the standings and the printouts.
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "entry/form3.h"
+#include "support/damaged_files.h"
 #include "tests/mainwindow/first_road_fixture.h"
 #include "tournament/markers.h"
 #include "tournament/mode_table.h"
@@ -932,6 +935,125 @@ TEST_F(SpecialEvents, AnAbortWhileTheResultsFormIsOpenRefusesItsOk) {
     EXPECT_EQ(TeamsFile(), teams);
     EXPECT_TRUE(results->IsValid());
   }
+}
+
+// 5 teams, one bye, no return round: aborts after rounds 2 and 5 and the
+// disqualification of team 1, in every order, store the same and tell the
+// same: the tournament ended after round 2.
+TEST_F(SpecialEvents, TwoAbortsAndADisqualificationStoreTheSameInEveryOrder) {
+  const Tournament played = Played(5, 0, 0);
+  ASSERT_EQ(played.Rounds(), 5);
+  Tournament expected = played;
+  for (int r = 0; r < expected.Rounds(); ++r)
+    for (int l = 0; l < expected.Lanes(); ++l) {
+      const int a = expected.d.teamA[l][r], b = expected.d.teamB[l][r];
+      if (a != 1 && b != 1) continue;
+      SetRound(expected, 1, r, 0);
+      SetRound(expected, a == 1 ? b : a, r, 2);
+    }
+  expected = Aborted(expected, 2, 1);
+
+  enum Step { kAbortAfter2, kAbortAfter5, kDisqualify1 };
+  std::vector<Step> order = {kAbortAfter2, kAbortAfter5, kDisqualify1};
+  do {
+    SCOPED_TRACE(::testing::Message() << order[0] << order[1] << order[2]);
+    Prepare(played, 1);
+    for (Step step : order) {
+      if (step == kDisqualify1) {
+        MessageBox().Expect("Information Disqualifikation",
+                            "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: ESV Aying d_q");
+        Menu(kDisqualification);
+        Retype(form->textb_disk, "1");
+      } else {
+        MessageBox().Expect(kWarnCaption22, kWarnText22);
+        Menu(kAbort);
+        Retype(form->textb_abbruch, step == kAbortAfter2 ? "2" : "5");
+      }
+      Click(form->cb_ok_Bes);
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+    }
+    EXPECT_EQ(RoundsFile(), RoundsLines(expected));
+    EXPECT_EQ(form->SpecialEventNote(), "Turnier 2 Runden abgebrochen!");
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// ---- files that are there but cannot be read whole -------------------------
+
+struct DamagedReadCase {
+  const char* what;
+  int command;
+  const char* caption;
+  enum File { kTeams, kRounds, kSchedule } file;
+};
+
+// Each event that writes back what it read, with one of its files damaged:
+// one box under the command's name that names the file, no success, and
+// every file byte for byte as it was.
+TEST_F(SpecialEvents, AnEventWithADamagedFileSaysSoAndWritesNothing) {
+  const DamagedReadCase cases[] = {
+      {"not appeared, teams", kNotAppeared, "Nichtantreten einer Mannschaft", DamagedReadCase::kTeams},
+      {"disqualification, teams", kDisqualification, "Disqualifikation", DamagedReadCase::kTeams},
+      {"disqualification, rounds", kDisqualification, "Disqualifikation", DamagedReadCase::kRounds},
+      {"disqualification, schedule", kDisqualification, "Disqualifikation", DamagedReadCase::kSchedule},
+      {"abort, teams", kAbort, "Turnierabbruch", DamagedReadCase::kTeams},
+      {"abort, rounds", kAbort, "Turnierabbruch", DamagedReadCase::kRounds},
+      {"deduction, teams", kDeduction, "Nachträglicher Punkteabzug", DamagedReadCase::kTeams},
+  };
+  const Tournament played = Played(7, 1, 0);
+  TournamentData mode = played.d;
+  const std::string schedulePath = ModeTemplatePath(SelectModeTemplate(mode));
+  const std::string paths[] = {TeamsFilePath(kName), RoundsFilePath(kName), schedulePath};
+  const std::string scheduleBytes = Snapshot(HostPath(schedulePath));
+  for (const DamageCase& damage : DamageCases())
+    for (const DamagedReadCase& c : cases) {
+      SCOPED_TRACE(std::string(damage.what) + ", " + c.what);
+      for (const std::string& path : paths) RemoveDamaged(HostPath(path));
+      { std::ofstream(HostPath(schedulePath), std::ios::binary) << scheduleBytes; }
+      Prepare(played);
+      if (!DamageFile(HostPath(paths[c.file]), damage.damage)) {
+        std::cout << "skipped: " << damage.what << " does not stop this user from reading\n";
+        break;
+      }
+      std::vector<std::string> before;
+      for (const std::string& path : paths) before.push_back(Snapshot(HostPath(path)));
+      const std::size_t boxes = MessageBox().Shown().size();
+
+      Menu(c.command);
+      if (c.command == kNotAppeared) {
+        Tick(form->checkb_n_a_alles);
+        Click(form->cb_n_a_ok);
+        Retype(form->textb_n_a, "3");
+      }
+      if (c.command == kDisqualification) Retype(form->textb_disk, "3");
+      if (c.command == kAbort) Retype(form->textb_abbruch, "3");
+      if (c.command == kDeduction) {
+        Retype(form->textb_abzMannsch, "3");
+        Retype(form->textb_abzPkte, "2");
+      }
+      MessageBox().Expect(c.caption, "Die Datei " + paths[c.file] +
+                                         " konnte nicht gelesen werden.\nEs wurde nichts gespeichert, damit die "
+                                         "Datei nicht überschrieben wird.");
+      Click(form->cb_ok_Bes);
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      EXPECT_EQ(MessageBox().Shown().size(), boxes + 1);
+      for (std::size_t f = 0; f < before.size(); ++f) EXPECT_EQ(Snapshot(HostPath(paths[f])), before[f]) << paths[f];
+      EXPECT_EQ(form->tournamentAborted, 0);
+      Click(form->cb_abbr_Bes);
+    }
+}
+
+// No rounds file yet is no damage: the disqualification writes one.
+TEST_F(SpecialEvents, ADisqualificationWithoutRoundsFileWritesOne) {
+  Prepare(Played(7, 1, 0));
+  fs::remove(HostPath(RoundsFilePath(kName)));
+  MessageBox().Expect("Information Disqualifikation",
+                      "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: TSV Peiting d_q");
+  Menu(kDisqualification);
+  Retype(form->textb_disk, "3");
+  Click(form->cb_ok_Bes);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(RoundsFile().size(), 7u * 27u);
+  EXPECT_EQ(TeamsFile()[7 * 2 + 1], "TSV Peiting d_q");
 }
 
 }  // namespace

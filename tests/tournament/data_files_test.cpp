@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/damaged_files.h"
 #include "support/drive_c.h"
 #include "ui/core/file_io.h"
 #include "ui/core/paths.h"
@@ -195,6 +196,34 @@ TEST_F(DataFilesTest, UnusableNamesAreNotRead) {
   for (const char* name : {"a\\..\\..\\Mannschaften_x", "a/../../Mannschaften_x"}) {
     EXPECT_FALSE(LoadTeamsFile(buf, name));
     EXPECT_EQ(buf.GetLine(0), "");
+  }
+}
+
+// What a command that writes back what it read must know of a load.
+TEST_F(DataFilesTest, ALoadTellsAWholeFileFromAMissingAndADamagedOne) {
+  const fs::path file = HostPath(RoundsFilePath("Herbst"));
+  const auto reset = [&] {
+    fs::create_directories(root_ / "Pirol_07/Turniere/Runden");
+    testing::RemoveDamaged(file);
+    LineBuffer buf = BufferOf({" 5", " 3", Repeat("x", 400)});
+    ASSERT_TRUE(SaveRoundsFile(buf, "Herbst"));
+  };
+  LineBuffer buf;
+  reset();
+  EXPECT_EQ(LoadRoundsFileJudged(buf, "Herbst"), FileRead::kWhole);
+  EXPECT_EQ(buf.GetLine(1), " 3");
+  fs::remove(file);
+  EXPECT_EQ(LoadRoundsFileJudged(buf, "Herbst"), FileRead::kMissing);
+  fs::remove_all(root_ / "Pirol_07/Turniere/Runden");
+  EXPECT_EQ(LoadRoundsFileJudged(buf, "Herbst"), FileRead::kMissing);
+  // A name that makes no file name has no file, whatever its path would find.
+  fs::create_directories(root_ / "Pirol_07/Turniere/Runden/Runden_a/b.rtf");
+  EXPECT_EQ(LoadRoundsFileJudged(buf, "a/b"), FileRead::kMissing);
+  for (const testing::DamageCase& c : testing::DamageCases()) {
+    SCOPED_TRACE(c.what);
+    reset();
+    if (!testing::DamageFile(file, c.damage)) continue;
+    EXPECT_EQ(LoadRoundsFileJudged(buf, "Herbst"), FileRead::kDamaged);
   }
 }
 

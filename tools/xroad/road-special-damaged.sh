@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A special event on a damaged rounds file: a played tournament of 7 teams
+# whose rounds file is cut at 60 % of its bytes is opened with Ctrl+O and
+# team 3 is disqualified through "Besonderheiten". The program says it could
+# not read the file, under the command's name, and writes neither file; then
+# "Beenden".
+source "$(dirname "$0")/lib.sh"
+xr_init
+
+name=Stadtmeisterschaft
+xr_tournament_files "$name"
+
+printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$name" "12.1.2009" "Gruber" "Maier" "EC Haag" | xr_write "$header"
+xr_seven_teams | xr_write "$teams"
+xr_seven_played_rounds | xr_write "$rounds"
+size=$(stat -c %s "$rounds")
+truncate -s $((size * 6 / 10)) "$rounds"
+cp "$rounds" "$XR_TMP/rounds.before"
+cp "$teams" "$XR_TMP/teams.before"
+
+xr_open_tournament "$name"
+
+# "&Besonderheiten" - "&Disqualifikation": the start-number box has the focus.
+xr_key alt+b d
+sleep 0.5
+xr_type 3
+xr_click "$XR_MAIN" "$XR_ENTRY_OK_X" "$XR_ENTRY_OK_Y"
+box=$(xr_wait_window '^Disqualifikation$' 10) || xr_fail "no box on the damaged rounds file"
+xr_focus "$box"
+xr_key Return
+xr_no_window '^Disqualifikation$'
+# No success is told after the refusal.
+if xr_wait_window '^Information Disqualifikation$' 2 >/dev/null 2>&1; then xr_fail "the disqualification was told as done"; fi
+
+cmp -s "$rounds" "$XR_TMP/rounds.before" || xr_fail "the damaged rounds file was written"
+cmp -s "$teams" "$XR_TMP/teams.before" || xr_fail "the teams file was written"
+
+# "&Beenden" asks whether to save; Escape answers No.
+xr_focus "$XR_MAIN"
+xr_key alt+d b
+box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no save question"
+xr_focus "$box"
+xr_key Escape
+xr_wait_exit 10
+
+cmp -s "$rounds" "$XR_TMP/rounds.before" || xr_fail "the damaged rounds file was written at the end"
+cmp -s "$teams" "$XR_TMP/teams.before" || xr_fail "the teams file was written at the end"
+echo "road special-damaged: refused, both files unchanged"
