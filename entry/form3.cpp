@@ -1,5 +1,6 @@
 #include "entry/form3.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -29,6 +30,11 @@ constexpr char kWalkoverText[] = "100";
 
 constexpr char kShowsLastRead[] = "Angezeigt werden die Ergebnisse, wie sie zuletzt gelesen wurden.";
 constexpr char kNotStored[] = "Die Runde wurde nicht gespeichert, damit die Datei nicht überschrieben wird.";
+constexpr char kShowsTeamsLastRead[] = "Angezeigt werden die Mannschaften, wie sie zuletzt gelesen wurden.";
+constexpr char kTeamsNotKnown[] = "Die Runde wurde nicht gespeichert.";
+
+// The lanes a round shows: none for a lane count the rows cannot hold.
+int ShownLanes(const TournamentData& d) { return d.laneCount >= 2 && d.laneCount <= kForm3Lanes ? d.laneCount : 0; }
 
 // The club name of a team of this tournament; empty for 0 and for any
 // number past teamCount, whose slot may still hold an earlier tournament's.
@@ -39,6 +45,16 @@ const std::string& TeamName(const TournamentData& d, int teamNumber) {
 
 bool IsMarked(std::string_view clubName) {
   return IsMarkedNotAppeared(clubName) || IsMarkedDisqualified(clubName);
+}
+
+// Loads a data file into buf. A file that is not there reads as empty; one
+// that is there but cannot be read whole (cut short, no permission, a
+// folder) gives false, and what the form holds must then stay.
+bool LoadWholeOrMissing(LineBuffer& buf, bool (*load)(LineBuffer&, const std::string&),
+                        const std::string& tournamentName, const std::string& path) {
+  if (load(buf, tournamentName)) return true;
+  std::error_code error;
+  return !std::filesystem::exists(HostPath(path), error) && !error;
 }
 
 // A result as the boxes take it: blanks around it, then nothing or a whole
@@ -127,21 +143,28 @@ void Form3::FillRoundList() {
 
 bool Form3::ReloadRounds() {
   LineBuffer& buf = richtext_ergebnisse->Buffer();
-  const bool whole = LoadRoundsFile(buf, data.tournamentName);
-  // Without a file every round reads as unplayed; a file that is there but
-  // cannot be read whole (cut short, no permission, a folder) must not wipe
-  // what the form already holds.
-  std::error_code error;
-  const bool there = std::filesystem::exists(HostPath(RoundsFilePath(data.tournamentName)), error) || error;
-  const bool read = whole || !there;
+  // Without a file every round reads as unplayed.
+  const bool read = LoadWholeOrMissing(buf, LoadRoundsFile, data.tournamentName, RoundsFilePath(data.tournamentName));
   if (read) ParseRounds(data, buf);
   buf.Clear();
   return read;
 }
 
-void Form3::TellRoundsFileUnreadable(const std::string& consequence) const {
-  WMessageBox::Warn("Ergebnisse",
-                    "Die Datei " + RoundsFilePath(data.tournamentName) + " konnte nicht gelesen werden.\n" + consequence);
+bool Form3::ReloadTeams() {
+  LineBuffer& buf = richtext_ergebnisse->Buffer();
+  const bool read = LoadWholeOrMissing(buf, LoadTeamsFile, data.tournamentName, TeamsFilePath(data.tournamentName));
+  if (read) ReadTeams(data, buf);
+  buf.Clear();
+  return read;
+}
+
+void Form3::TellFileUnreadable(const std::string& path, const std::string& consequence) {
+  WMessageBox::Warn("Ergebnisse", "Die Datei " + path + " konnte nicht gelesen werden.\n" + consequence);
+}
+
+void Form3::ReloadFilesToShow() {
+  if (!ReloadRounds()) TellFileUnreadable(RoundsFilePath(data.tournamentName), kShowsLastRead);
+  if (!ReloadTeams()) TellFileUnreadable(TeamsFilePath(data.tournamentName), kShowsTeamsLastRead);
 }
 
 void Form3::GoToRound(int round) { ShowRound(round); }
@@ -150,12 +173,11 @@ void Form3::ShowRound(int round) {
   if (!IsRoundIndex(round)) return;
   const std::size_t r = static_cast<std::size_t>(round);
   label_Runde->SetText(Format("%d", round + 1) + ". Runde");
-  if (data.laneCount >= 2 && data.laneCount <= kForm3Lanes) {
-    const auto rows = LaneRows();
-    for (int lane = 0; lane < data.laneCount; ++lane) {
-      const LaneRow& row = rows[static_cast<std::size_t>(lane)];
-      ShowLane(row.labelA, row.labelB, row.boxA, row.boxB, lane, round + 1);
-    }
+  shownMarks_ = {};
+  const auto rows = LaneRows();
+  for (int lane = 0; lane < ShownLanes(data); ++lane) {
+    const LaneRow& row = rows[static_cast<std::size_t>(lane)];
+    ShowLane(row.labelA, row.labelB, row.boxA, row.boxB, lane, round + 1);
   }
   label_Aussetzer1->SetText(TeamName(data, data.bye1[r]));
   lbl_Aussetzer2->SetText(TeamName(data, data.bye2[r]));
@@ -171,6 +193,7 @@ void Form3::ShowLane(WLabel* labelA, WLabel* labelB, WTextBox* boxA, WTextBox* b
   const std::string nameB = TeamName(data, data.teamB[l][r]);
   labelA->SetText(nameA);
   labelB->SetText(nameB);
+  if (lane < kForm3Lanes) shownMarks_[l] = {IsMarked(nameA), IsMarked(nameB)};
 
   std::string& a = data.resultTextA[l][r];
   std::string& b = data.resultTextB[l][r];
@@ -214,7 +237,7 @@ bool Form3::listbox_Runde_Select(WObject*, WEventData*) {
   if (!IsRoundIndex(chosen)) return false;
   currentRound = chosen;
   text_ergebnis_AnschBahn1->SetFocus();
-  if (!ReloadRounds()) TellRoundsFileUnreadable(kShowsLastRead);
+  ReloadFilesToShow();
   SumResults(data);
   GoToRound(currentRound);
   FillTotalsGrid();
@@ -267,17 +290,39 @@ void Form3::ReadLaneEntry(WTextBox* boxA, WTextBox* boxB, int lane, int round) {
   data.resultTextB[static_cast<std::size_t>(lane)][static_cast<std::size_t>(round)] = boxB->GetText();
 }
 
-void Form3::KeepStoredDisqualifications() {
-  LineBuffer& buf = richtext_ergebnisse->Buffer();
-  TournamentData stored;
-  stored.teamCount = data.teamCount;
-  LoadTeamsFile(buf, data.tournamentName);
-  ReadTeams(stored, buf);
-  buf.Clear();
-  PerTeam<bool> out = DisqualifiedTeams(data);
-  const PerTeam<bool> storedOut = DisqualifiedTeams(stored);
-  for (std::size_t slot = 0; slot < out.size(); ++slot) out[slot] = out[slot] || storedOut[slot];
-  DisqualifyInRound(data, currentRound, out);
+void Form3::KeepStoredDisqualifications() { DisqualifyInRound(data, currentRound, DisqualifiedTeams(data)); }
+
+std::vector<int> Form3::LanesWithChangedMarks() const {
+  std::vector<int> lanes;
+  if (!IsRoundIndex(currentRound)) return lanes;
+  const std::size_t r = static_cast<std::size_t>(currentRound);
+  for (std::size_t l = 0; l < static_cast<std::size_t>(ShownLanes(data)); ++l) {
+    const bool a = IsMarked(TeamName(data, data.teamA[l][r]));
+    const bool b = IsMarked(TeamName(data, data.teamB[l][r]));
+    if (a != shownMarks_[l].a || b != shownMarks_[l].b) lanes.push_back(static_cast<int>(l) + 1);
+  }
+  return lanes;
+}
+
+void Form3::ShowAgainForChangedMarks(const std::vector<int>& lanes) {
+  // The rounds were just read again: a changed lane keeps its stored
+  // result, every other one takes what was typed.
+  const auto rows = LaneRows();
+  for (int lane = 0; lane < kForm3Lanes; ++lane) {
+    if (std::find(lanes.begin(), lanes.end(), lane + 1) != lanes.end()) continue;
+    const LaneRow& row = rows[static_cast<std::size_t>(lane)];
+    ReadLaneEntry(row.boxA, row.boxB, lane, currentRound);
+  }
+  SumResults(data);
+  GoToRound(currentRound);
+  FillTotalsGrid();
+  std::string numbers;
+  for (int lane : lanes) numbers += (numbers.empty() ? "" : ", ") + Format("%d", lane);
+  const std::weak_ptr<const char> self = LifeToken();
+  WMessageBox::Warn("Ergebnisse", "Die Kennzeichnung der Mannschaften auf Bahn " + numbers +
+                                      " wurde inzwischen geändert.\nDie Runde wurde nicht gespeichert. Bitte prüfen "
+                                      "Sie die Ergebnisse und bestätigen Sie erneut mit OK.");
+  if (!self.expired() && IsValid()) LaneRows()[static_cast<std::size_t>(lanes.front() - 1)].boxA->SetFocus();
 }
 
 bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
@@ -293,7 +338,19 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
   // What the main window stored meanwhile (a disqualification, an abort)
   // stays: only the confirmed round is taken from the boxes.
   if (!ReloadRounds()) {
-    TellRoundsFileUnreadable(kNotStored);
+    TellFileUnreadable(RoundsFilePath(data.tournamentName), kNotStored);
+    return false;
+  }
+  // The round is scored, summed and put out with the names and markers as
+  // stored now, not as the form read them at its opening.
+  if (!ReloadTeams()) {
+    TellFileUnreadable(TeamsFilePath(data.tournamentName), kTeamsNotKnown);
+    return false;
+  }
+  // A walkover the boxes do not show yet, or show for a mark taken back,
+  // must be seen before it is stored.
+  if (const std::vector<int> lanes = LanesWithChangedMarks(); !lanes.empty()) {
+    ShowAgainForChangedMarks(lanes);
     return false;
   }
   if (!ReadCurrentEntries()) return false;
@@ -327,7 +384,7 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
 void Form3::NextRound() {
   if (!IsValid()) return;
   currentRound = currentRound + 1;
-  if (!ReloadRounds()) TellRoundsFileUnreadable(kShowsLastRead);
+  ReloadFilesToShow();
   SumResults(data);
   GoToRound(currentRound);
   FillTotalsGrid();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "entry/form3_base.h"
 #include "tournament/tournament_data.h"
@@ -28,6 +29,9 @@ class Form3 : public __Form3_Base {
   // that is there but cannot be read whole leaves them, and the answer is
   // false: what is in memory must then not be written over it.
   bool ReloadRounds();
+  // The same for the teams file: the names with every marker stored since
+  // they were last read; a file that cannot be read whole leaves them.
+  bool ReloadTeams();
   void GoToRound(int round);
   void ShowRound(int round);
   void ShowLane(WLabel* labelA, WLabel* labelB, WTextBox* boxA, WTextBox* boxB, int lane, int roundNumber);
@@ -97,15 +101,30 @@ class Form3 : public __Form3_Base {
   bool EntriesAreResults();
   void RaiseOutputControls();
   void HelpOn(WWindow* control, int contextId);
-  // Applies the disqualifications the stored teams file and the form's own
-  // names hold to the round just scored, and to no other, so that a
+  // Applies the disqualifications of the names just read again to the round
+  // just scored, and to no other, so that a
   // confirmation cannot undo one the main window stored while the form was
   // open, nor rewrite rounds another event changed.
   void KeepStoredDisqualifications();
-  // Says that the rounds file could not be read; what follows is the
-  // caller's second sentence.
-  void TellRoundsFileUnreadable(const std::string& consequence) const;
+  // Says that a data file could not be read; what follows is the caller's
+  // second sentence.
+  static void TellFileUnreadable(const std::string& path, const std::string& consequence);
+  // Before a round is shown: both files again, so that it shows what is
+  // stored now; a file that cannot be read is said and the last read stays.
+  void ReloadFilesToShow();
+  // The shown lanes (1-based) on which a team is marked, or no longer is,
+  // by the names read again, against the marks the lane was filled in with.
+  std::vector<int> LanesWithChangedMarks() const;
+  // The round again with the fill-in of the marks as stored: the changed
+  // lanes with their stored results, the others as typed.
+  void ShowAgainForChangedMarks(const std::vector<int>& lanes);
 
+  // Whether each team of a shown lane was marked when the lane was filled in.
+  struct ShownMarks {
+    bool a = false;
+    bool b = false;
+  };
+  std::array<ShownMarks, kForm3Lanes> shownMarks_{};
   bool abortEntered_ = false;
 };
 

@@ -1,10 +1,13 @@
 // The results form and what the main window's special events stored: a
 // confirmed round changes that round only and stores for it what a
 // disqualification stores; a rounds file that is there but cannot be read
-// keeps the rounds in memory and is not written over; one form object
+// keeps the rounds in memory and is not written over; what the other
+// windows store while the form is open counts as if stored before it opened,
+// and a walkover it brings is shown before it is stored; one form object
 // opened on two tournaments in a row shows nothing of the first.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,6 +18,7 @@
 #include "tournament/mode_table.h"
 #include "tournament/schedule.h"
 #include "tournament/special_events.h"
+#include "tournament/standings.h"
 #include "ui/core/text.h"
 
 namespace pirol::testing {
@@ -221,6 +225,251 @@ TEST_F(Form3Events, ARoundsFileThatCannotBeReadKeepsTheRoundsInMemoryAndIsNotWri
   // Nothing of the refused round reached the memory either.
   EXPECT_EQ(form->data.laneResultA[0][1], d.laneResultA[0][1]);
 }
+
+// ---- what the other windows store while the form is open ---------------------
+
+// Four teams on two lanes, rounds 1 and 2 played; round 3 (3-4 on lane 1,
+// 1-2 on lane 2) is entered with 6:6 on lane 2.
+constexpr const char kSpring[] = "Fruehling";
+constexpr int kLastRound = 2;
+
+enum class Event { kNone, kNotAppeared, kDisqualified, kDeduction, kNewName };
+enum class Moment { kBeforeOpening, kBeforeChoosing, kBeforeOk };
+
+const char* Describe(Event e) {
+  switch (e) {
+    case Event::kNone: return "no event";
+    case Event::kNotAppeared: return "team 3 not appeared";
+    case Event::kDisqualified: return "team 3 disqualified";
+    case Event::kDeduction: return "3 points off team 2";
+    case Event::kNewName: return "team 4 renamed";
+  }
+  return "";
+}
+
+// What the form leaves: the stored rounds, its standings grid and the
+// result text of its final result.
+struct Outcome {
+  std::vector<std::string> rounds;
+  std::vector<std::vector<std::string>> standings;
+  std::string resultText;
+  bool operator==(const Outcome&) const = default;
+};
+
+constexpr const char kMarksChanged[] =
+    "wurde inzwischen geändert.\nDie Runde wurde nicht gespeichert. Bitte prüfen Sie die Ergebnisse und bestätigen "
+    "Sie erneut mit OK.";
+
+class Form3OtherWindows : public Form3Events {
+ protected:
+  // The tournament as stored before any event.
+  void StoreSpring() {
+    WriteScratch(kSpring, 4);
+    WriteTeams(kSpring, Clubs(4));
+    TournamentData d = Schedule();
+    for (int r = 0; r < kLastRound; ++r)
+      for (int l = 0; l < d.laneCount; ++l) {
+        const int a = d.teamA[l][r], b = d.teamB[l][r];
+        const int ra = 3 + (a + 2 * r) % 7, rb = 2 + (3 * b + l) % 9;
+        d.laneResultA[l][r] = ra;
+        d.laneResultB[l][r] = rb;
+        const int gpA = ra > rb ? 2 : (ra == rb ? 1 : 0);
+        d.gamePoints[a - 1][r] = gpA;
+        d.gamePoints[b - 1][r] = 2 - gpA;
+        d.plusPoints[a - 1][r] = d.minusPoints[b - 1][r] = ra;
+        d.plusPoints[b - 1][r] = d.minusPoints[a - 1][r] = rb;
+      }
+    LineBuffer buf;
+    WriteRoundsText(d, buf);
+    ASSERT_TRUE(SaveRoundsFile(buf, kSpring));
+  }
+  static TournamentData Schedule() {
+    TournamentData d;
+    d.teamCount = 4;
+    d.tournamentName = kSpring;
+    LineBuffer buf;
+    EXPECT_TRUE(LoadModeTemplate(buf, SelectModeTemplate(d)));
+    ReadModeTemplate(d, buf);
+    return d;
+  }
+  // What the main window's special event or the teams form's save stores.
+  static void StoreEvent(Event e) {
+    if (e == Event::kNone) return;
+    TournamentData d = Schedule();
+    LineBuffer buf;
+    LoadTeamsFile(buf, kSpring);
+    ReadTeams(d, buf);
+    switch (e) {
+      case Event::kNone: break;
+      case Event::kNotAppeared: MarkNotAppeared(d, 2); break;
+      case Event::kDisqualified:
+        MarkDisqualified(d, 2);
+        LoadRoundsFile(buf, kSpring);
+        ParseRounds(d, buf);
+        Disqualify(d, 3);
+        WriteRoundsText(d, buf);
+        ASSERT_TRUE(SaveRoundsFile(buf, kSpring));
+        break;
+      case Event::kDeduction: AddDeduction(d, 1, 3); break;
+      case Event::kNewName: d.clubName[3] = "EC Mühldorf"; break;
+    }
+    WriteTeamsText(d, buf);
+    ASSERT_TRUE(SaveTeamsFile(buf, kSpring));
+  }
+
+  // Round 3 entered and confirmed, the final result without members or lines.
+  void Play(Event e, Moment m, Outcome& out) {
+    StoreSpring();
+    if (m == Moment::kBeforeOpening) StoreEvent(e);
+    Open();
+    if (m == Moment::kBeforeChoosing) StoreEvent(e);
+    ChooseRound(kLastRound);
+    Type(BoxA(2), "6");
+    Type(BoxB(2), "6");
+    if (m == Moment::kBeforeOk) {
+      StoreEvent(e);
+      if (e == Event::kNotAppeared || e == Event::kDisqualified) {
+        // The walkover is shown before it is stored; the typed lane stays.
+        MessageBox().Expect("Ergebnisse", std::string("Die Kennzeichnung der Mannschaften auf Bahn 1 ") + kMarksChanged);
+        Click(form->cb_ok_Ergebnisse);
+        ASSERT_EQ(MessageBox().Pending(), 0u);
+        ASSERT_TRUE(form->IsValid());
+        const std::string marked = e == Event::kNotAppeared ? "Verein 3 n_a" : "Verein 3 d_q";
+        EXPECT_EQ(Lane(1), (std::vector<std::string>{marked, "Verein 4", "0", "100"}));
+        EXPECT_EQ(Lane(2)[2], "6");
+        EXPECT_EQ(Lane(2)[3], "6");
+        EXPECT_EQ(Focused(), "text_ergebnis_AnschBahn1");
+      }
+    }
+    MessageBox()
+        .Expect("Endergebnis", "Wollen Sie das Endergebnis ausgeben", Answer::Yes)
+        .Expect("Mannschaftsmitglieder", "Wollen Sie die Namen der Mannschaftsmitglieder ausdrucken?", Answer::No)
+        .Expect("Aufsteiger", "Trennlinie 'Aufsteiger' drucken?", Answer::No)
+        .Expect("Absteiger", "Trennlinie 'Absteiger' drucken?", Answer::No);
+    Click(form->cb_ok_Ergebnisse);
+    ASSERT_EQ(MessageBox().Pending(), 0u);
+    ASSERT_TRUE(form->IsValid());
+    out.rounds = RoundsLines(kSpring);
+    for (int row = 0; row <= 4; ++row) {
+      std::vector<std::string> cells;
+      for (int c = 0; c < kStandingsColumns; ++c) cells.push_back(form->grid_Ergebnisse->GetCellText(row, c));
+      out.standings.push_back(cells);
+    }
+    Click(form->cb_ok_Ausdruck);
+    out.resultText = form->richtext_endergebnis->GetText();
+    Click(form->cb_abbrechen_Erg);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->IsValid());
+  }
+};
+
+class Form3EventMoments : public Form3OtherWindows, public ::testing::WithParamInterface<Event> {};
+
+// Whether the other window stored its event before the form opened, before
+// the round was chosen or before "OK": the same rounds, standings and text.
+TEST_P(Form3EventMoments, WhatIsStoredMeanwhileCountsAsIfStoredBeforeOpening) {
+  const Event e = GetParam();
+  Outcome none, first;
+  ASSERT_NO_FATAL_FAILURE(Play(Event::kNone, Moment::kBeforeOpening, none));
+  ASSERT_NO_FATAL_FAILURE(Play(e, Moment::kBeforeOpening, first));
+  // The event tells in what the form leaves.
+  EXPECT_NE(first, none);
+  for (Moment m : {Moment::kBeforeChoosing, Moment::kBeforeOk}) {
+    SCOPED_TRACE(m == Moment::kBeforeChoosing ? "before choosing the round" : "before OK");
+    Outcome out;
+    ASSERT_NO_FATAL_FAILURE(Play(e, m, out));
+    EXPECT_EQ(out.rounds, first.rounds);
+    EXPECT_EQ(out.standings, first.standings);
+    EXPECT_EQ(out.resultText, first.resultText);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, Form3EventMoments,
+                         ::testing::Values(Event::kNotAppeared, Event::kDisqualified, Event::kDeduction,
+                                           Event::kNewName),
+                         [](const ::testing::TestParamInfo<Event>& info) {
+                           std::string name = Describe(info.param);
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+// A mark on one lane and one taken back on the other (the teams form saved
+// the name without it) between showing and "OK": both lanes are shown
+// again, each with its stored result and the fill-in of the marks now.
+TEST_F(Form3OtherWindows, MarksChangedOnTwoLanesAreShownAgainBeforeAnythingIsStored) {
+  StoreSpring();
+  std::vector<std::string> clubs = Clubs(4);
+  clubs[0] += " n_a";
+  WriteTeams(kSpring, clubs);
+  Open();
+  ChooseRound(kLastRound);
+  ASSERT_EQ(Lane(2), (std::vector<std::string>{"Verein 1 n_a", "Verein 2", "0", "100"}));
+  Type(BoxB(1), "4");
+  const std::vector<std::string> stored = RoundsLines(kSpring);
+  clubs[0] = "Verein 1";
+  clubs[2] += " d_q";
+  WriteTeams(kSpring, clubs);
+
+  MessageBox().Expect("Ergebnisse", std::string("Die Kennzeichnung der Mannschaften auf Bahn 1, 2 ") + kMarksChanged);
+  Click(form->cb_ok_Ergebnisse);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(RoundsLines(kSpring), stored);
+  ASSERT_TRUE(form->IsValid());
+  EXPECT_EQ(Lane(1), (std::vector<std::string>{"Verein 3 d_q", "Verein 4", "0", "100"}));
+  EXPECT_EQ(Lane(2), (std::vector<std::string>{"Verein 1", "Verein 2", " 0", " 0"}));
+}
+
+// A teams file that is there but cannot be read whole, at the round choice
+// or at "OK": the form says so, keeps the names it holds and stores nothing.
+struct UnreadableTeamsCase {
+  const char* name;
+  bool cutShort;  // else a folder in its place
+  bool atOk;      // else at the round choice
+};
+
+class Form3UnreadableTeams : public Form3OtherWindows, public ::testing::WithParamInterface<UnreadableTeamsCase> {};
+
+TEST_P(Form3UnreadableTeams, IsSaidAndNothingIsStored) {
+  const UnreadableTeamsCase c = GetParam();
+  StoreSpring();
+  Open();
+  const std::vector<std::string> stored = RoundsLines(kSpring);
+  const std::filesystem::path file =
+      drive_ / "Pirol_07/Turniere/Mannschaften" / ("Mannschaften_" + std::string(kSpring) + ".rtf");
+  if (c.cutShort) {
+    std::vector<std::string> clubs = Clubs(4);
+    clubs[2] += " n_a";
+    WriteTeams(kSpring, clubs);
+    std::string text = FileText(TeamsFilePath(kSpring));
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) * 2 / 3);
+    ASSERT_NE(FileText(TeamsFilePath(kSpring)), text);
+  } else {
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+  }
+  const std::string unreadable = "Die Datei " + TeamsFilePath(kSpring) + " konnte nicht gelesen werden.\n";
+  if (c.atOk) {
+    Type(BoxA(1), "3");
+    MessageBox().Expect("Ergebnisse", unreadable + "Die Runde wurde nicht gespeichert.");
+    Click(form->cb_ok_Ergebnisse);
+    EXPECT_TRUE(form->IsValid());
+  } else {
+    MessageBox().Expect("Ergebnisse", unreadable + "Angezeigt werden die Mannschaften, wie sie zuletzt gelesen wurden.");
+    ChooseRound(kLastRound);
+  }
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(RoundsLines(kSpring), stored);
+  EXPECT_TRUE(failedWrites.empty());
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(form->data.clubName[t], "Verein " + std::to_string(t + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form3UnreadableTeams,
+                         ::testing::Values(UnreadableTeamsCase{"CutShortAtTheRoundChoice", true, false},
+                                           UnreadableTeamsCase{"CutShortAtOk", true, true},
+                                           UnreadableTeamsCase{"AFolderAtTheRoundChoice", false, false},
+                                           UnreadableTeamsCase{"AFolderAtOk", false, true}),
+                         [](const ::testing::TestParamInfo<UnreadableTeamsCase>& info) { return info.param.name; });
 
 // One form object, first on a 4-team tournament with round 1 confirmed,
 // then on a 6-team one whose bye question was never answered (no template).

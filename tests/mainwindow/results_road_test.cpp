@@ -118,7 +118,8 @@ TEST_F(ResultsCommand, OpensOnceAndSavesEachTime) {
 }
 
 // A disqualification entered in the main window while the results form is
-// open stays in the rounds file when the form confirms a round.
+// open stays in the rounds file when the form confirms a round; entered
+// while a round is shown, its walkover is shown before that round is stored.
 TEST_F(ResultsCommand, ADisqualificationFromTheMainWindowSurvivesTheFormsOk) {
   StoreTournament("Sperre", 7);
   std::vector<std::string> teamLines;
@@ -156,6 +157,13 @@ TEST_F(ResultsCommand, ADisqualificationFromTheMainWindowSurvivesTheFormsOk) {
                             {results->text_ergebnis_AnschBahn2, "12"}, {results->text_ergebnis_GegnerBahn2, "1"},
                             {results->text_ergebnis_AnschBahn3, "7"}, {results->text_ergebnis_GegnerBahn3, "7"}})
     Retype(box, value);
+  MessageBox().Expect("Ergebnisse",
+                      "Die Kennzeichnung der Mannschaften auf Bahn 2 wurde inzwischen geändert.\nDie Runde wurde "
+                      "nicht gespeichert. Bitte prüfen Sie die Ergebnisse und bestätigen Sie erneut mit OK.");
+  Click(results->cb_ok_Ergebnisse);
+  ASSERT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(results->text_ergebnis_AnschBahn2->GetText(), "0");
+  EXPECT_EQ(results->text_ergebnis_GegnerBahn2->GetText(), "100");
   MessageBox()
       .Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", Answer::No)
       .Expect("Nächste Runde", "Wollen Sie die nächste Runde eingeben", Answer::No);
@@ -169,11 +177,13 @@ TEST_F(ResultsCommand, ADisqualificationFromTheMainWindowSurvivesTheFormsOk) {
   EXPECT_EQ(gp(0, 5), " 2");
   EXPECT_EQ(gp(1, 4), " 0");
   EXPECT_EQ(gp(1, 7), " 2");
-  // The rest as entered: 9:3 in round 1, 5:6 in round 2.
+  // The rest as entered: 9:3 in round 1, 5:6 in round 2; team 4's lane of
+  // round 2 as shown again.
   EXPECT_EQ(gp(0, 7), " 2");
   EXPECT_EQ(gp(1, 3), " 2");
   EXPECT_EQ(lines[0], " 9");
-  EXPECT_EQ(lines[27 + 2], "12");
+  EXPECT_EQ(lines[27 + 2], " 0");
+  EXPECT_EQ(lines[27 + 3], "100");
 }
 
 // ---- one whole tournament ---------------------------------------------------

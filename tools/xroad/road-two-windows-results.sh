@@ -3,9 +3,14 @@
 # and its results form stays open while the main window enters special
 # events through its panels. In every order the form's "OK" keeps what the
 # main window stored:
-#   1. team 4 disqualified, then "OK" on round 1 (its boxes still show 5:3);
-#   2. a deduction of 3 for team 5, then "OK" on round 2;
-#   3. an abort after round 4, then "OK" on round 3: refused with the
+#   1. team 6 not appeared while round 1 is shown (its lane 2, 3-6, still
+#      shows 5:3): "OK" stores nothing, says so and shows the walkover; the
+#      second "OK" stores it;
+#   2. team 2 disqualified while round 2 is shown, in which it sits out:
+#      "OK" on round 2 stores at once, with team 6's walkover filled in;
+#   3. a deduction of 3 for team 5, then "OK" on round 3 with the walkovers
+#      of both marked teams;
+#   4. an abort after round 4, then "OK" on round 4: refused with the
 #      abort's warning, nothing stored.
 # Then "Abbrechen", "Beenden"; the files are checked.
 source "$(dirname "$0")/lib.sh"
@@ -46,19 +51,44 @@ xr_key alt+e e
 form=$(xr_wait_window "^Ergebnisse $name\$" 10) || xr_fail "the results form did not open"
 confirm() { xr_focus "$form"; xr_click_dlu "$form" 440 387; }
 
-# 1. Disqualification of team 4 in the main window, then "OK" on round 1,
-# whose lane 3 (5 against 4) still shows 5:3.
+# 1. "Nichtantreten" of team 6 in the main window: the choice "Bitte hier
+# klicken um die Mannschaft als nicht angetreten zu kennzeichnen", its "ok",
+# the start number into the box it focuses, the entry's "ok".
+xr_focus "$XR_MAIN"
+xr_key alt+b n
+sleep 0.5
+xr_click "$XR_MAIN" $((405 * 6 / 4 + 12 + XR_MAIN_DX)) $((74 * 13 / 8 + 13 + XR_MAIN_DY))
+xr_click "$XR_MAIN" $((470 * 6 / 4 + 45 + XR_MAIN_DX)) $((205 * 13 / 8 + 16 + XR_MAIN_DY))
+sleep 0.5
+xr_type 6
+xr_click "$XR_MAIN" $((670 + 12 + XR_MAIN_DX)) $((460 + 10 + XR_MAIN_DY))
+answer "Information Nichtantreten" Return
+xr_expect_line "$teams" 37 "ESC Dorfen n_a"
+# The form's "OK" on round 1, whose lane 2 (3 against 6) still shows 5:3:
+# refused with one box, the lane shown again with the walkover.
+played=$(xr_lines "$rounds")
+confirm
+answer Ergebnisse Return
+[ "$(xr_lines "$rounds")" = "$played" ] || xr_fail "the refused OK changed the rounds file"
+xdotool search --onlyvisible --name '^(Drucken|Nächste Runde)$' >/dev/null 2>&1 &&
+  xr_fail "the refused OK asked its questions"
+confirm
+answer Drucken Escape
+answer "Nächste Runde" Return
+
+# 2. Disqualification of team 2, which sits out round 2, then "OK" on
+# round 2: no lane shown changes, so it is stored at once.
 xr_focus "$XR_MAIN"
 xr_key alt+b d
 sleep 0.5
-xr_type 4
+xr_type 2
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
 answer "Information Disqualifikation" Return
 confirm
 answer Drucken Escape
 answer "Nächste Runde" Return
 
-# 2. Deduction of 3 for team 5, then "OK" on round 2.
+# 3. Deduction of 3 for team 5, then "OK" on round 3.
 xr_focus "$XR_MAIN"
 xr_key alt+b p
 sleep 0.5
@@ -72,7 +102,7 @@ answer Drucken Escape
 answer "Nächste Runde" Return
 before_abort=$(xr_lines "$rounds")
 
-# 3. Abort after round 4 in the main window; the form's "OK" on round 3
+# 4. Abort after round 4 in the main window; the form's "OK" on round 4
 # is refused and stores nothing.
 xr_focus "$XR_MAIN"
 xr_key alt+b t
@@ -97,23 +127,36 @@ xr_key alt+d b
 answer Speichern Escape
 xr_wait_exit 10
 
-# Both markers stay in the teams file, which the form never writes.
-xr_expect_line "$teams" 23 "SC Riessersee d_q"
+# The markers stay in the teams file, which the form never writes.
+xr_expect_line "$teams" 37 "ESC Dorfen n_a"
+xr_expect_line "$teams" 9 "EC Haag d_q"
 xr_expect_line "$teams" 30 "EV Fuessen abz_3"
+# Line (1-based) of lane l's first result in round r.
+lane_line() { echo $((27 * ($1 - 1) + 2 * ($2 - 1) + 1)); }
 # Round 1 (7-2, 3-6, 5-4; team 1 sits out) as confirmed: 5:3 scored, the
-# disqualified team 4 0:2 with 0:0 stock points, the team sitting out as stored.
-expect_team 1 7 " 2" " 5" " 3"
-expect_team 1 2 " 0" " 3" " 5"
-expect_team 1 5 " 2" " 0" " 0"
-expect_team 1 4 " 0" " 0" " 0"
+# walkover of lane 2 stored as shown, the disqualified team 2 0:2 with 0:0
+# stock points, the team sitting out as stored.
+xr_expect_line "$rounds" "$(lane_line 1 2)" "100"
+xr_expect_line "$rounds" $(($(lane_line 1 2) + 1)) " 0"
+expect_team 1 3 " 2" " 0" " 0"
+expect_team 1 6 " 0" " 0" " 0"
+expect_team 1 7 " 2" " 0" " 0"
+expect_team 1 2 " 0" " 0" " 0"
+expect_team 1 5 " 2" " 5" " 3"
 expect_team 1 1 " 1" " 4" " 4"
-# Round 2 (1-3, 4-7, 6-5): confirmed, team 4 again 0:2.
+# Round 2 (1-3, 4-7, 6-5; team 2 sits out): confirmed, team 6's walkover filled in.
+xr_expect_line "$rounds" "$(lane_line 2 3)" " 0"
+xr_expect_line "$rounds" $(($(lane_line 2 3) + 1)) "100"
 expect_team 2 1 " 2" " 5" " 3"
-expect_team 2 7 " 2" " 0" " 0"
-expect_team 2 4 " 0" " 0" " 0"
-# Round 3 (2-4, 1-5, 6-7) was not confirmed: team 6 keeps what was stored.
-expect_team 3 6 " 1" " 4" " 4"
-expect_team 3 2 " 2" " 0" " 0"
+expect_team 2 5 " 2" " 0" " 0"
+expect_team 2 6 " 0" " 0" " 0"
+expect_team 2 2 " 1" " 4" " 4"
+# Round 3 (2-4, 1-5, 6-7; team 3 sits out): both walkovers, team 2 0:2.
+expect_team 3 4 " 2" " 0" " 0"
+expect_team 3 2 " 0" " 0" " 0"
+expect_team 3 7 " 2" " 0" " 0"
+expect_team 3 1 " 2" " 5" " 3"
+expect_team 3 3 " 1" " 4" " 4"
 # Rounds 5 to 7 are cancelled for every team.
 for r in 5 6 7; do
   for t in $(seq 1 7); do expect_team "$r" "$t" " 0" " 0" " 0"; done
