@@ -1,9 +1,7 @@
 #include "entry/form3.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "output/final_result.h"
@@ -45,16 +43,6 @@ const std::string& TeamName(const TournamentData& d, int teamNumber) {
 
 bool IsMarked(std::string_view clubName) {
   return IsMarkedNotAppeared(clubName) || IsMarkedDisqualified(clubName);
-}
-
-// Loads a data file into buf. A file that is not there reads as empty; one
-// that is there but cannot be read whole (cut short, no permission, a
-// folder) gives false, and what the form holds must then stay.
-bool LoadWholeOrMissing(LineBuffer& buf, bool (*load)(LineBuffer&, const std::string&),
-                        const std::string& tournamentName, const std::string& path) {
-  if (load(buf, tournamentName)) return true;
-  std::error_code error;
-  return !std::filesystem::exists(HostPath(path), error) && !error;
 }
 
 // A result as the boxes take it: blanks around it, then nothing or a whole
@@ -144,7 +132,8 @@ void Form3::FillRoundList() {
 bool Form3::ReloadRounds() {
   LineBuffer& buf = richtext_ergebnisse->Buffer();
   // Without a file every round reads as unplayed.
-  const bool read = LoadWholeOrMissing(buf, LoadRoundsFile, data.tournamentName, RoundsFilePath(data.tournamentName));
+  // What is there but cannot be read whole leaves what the form holds.
+  const bool read = LoadRoundsFileJudged(buf, data.tournamentName) != FileRead::kDamaged;
   if (read) ParseRounds(data, buf);
   buf.Clear();
   return read;
@@ -152,14 +141,14 @@ bool Form3::ReloadRounds() {
 
 bool Form3::ReloadTeams() {
   LineBuffer& buf = richtext_ergebnisse->Buffer();
-  const bool read = LoadWholeOrMissing(buf, LoadTeamsFile, data.tournamentName, TeamsFilePath(data.tournamentName));
+  const bool read = LoadTeamsFileJudged(buf, data.tournamentName) != FileRead::kDamaged;
   if (read) ReadTeams(data, buf);
   buf.Clear();
   return read;
 }
 
 void Form3::TellFileUnreadable(const std::string& path, const std::string& consequence) {
-  WMessageBox::Warn("Ergebnisse", "Die Datei " + path + " konnte nicht gelesen werden.\n" + consequence);
+  WMessageBox::Warn("Ergebnisse", UnreadableFileText(path, consequence));
 }
 
 void Form3::ReloadFilesToShow() {

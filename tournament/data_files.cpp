@@ -270,9 +270,12 @@ FileRead LoadRoundsFileJudged(LineBuffer& buf, const std::string& tournamentName
   return IsUsableTournamentName(tournamentName) ? JudgeRead(whole, RoundsFilePath(tournamentName)) : FileRead::kMissing;
 }
 
+std::string UnreadableFileText(const std::string& path, const std::string& consequence) {
+  return "Die Datei " + path + " konnte nicht gelesen werden.\n" + consequence;
+}
+
 std::string UnreadableFileText(const std::string& path) {
-  return "Die Datei " + path +
-         " konnte nicht gelesen werden.\nEs wurde nichts gespeichert, damit die Datei nicht überschrieben wird.";
+  return UnreadableFileText(path, "Es wurde nichts gespeichert, damit die Datei nicht überschrieben wird.");
 }
 
 }  // namespace pirol

@@ -125,7 +125,9 @@ FileRead JudgeRead(bool whole, const std::string& path);
 FileRead LoadTeamsFileJudged(LineBuffer& buf, const std::string& tournamentName);
 FileRead LoadRoundsFileJudged(LineBuffer& buf, const std::string& tournamentName);
 
-// The refusal of a command that would write back a damaged file.
+// The box text for a damaged file: what happened, then what follows from it
+// (by default: a command that would write it back wrote nothing).
 std::string UnreadableFileText(const std::string& path);
+std::string UnreadableFileText(const std::string& path, const std::string& consequence);
 
 }  // namespace pirol
