@@ -11,6 +11,15 @@ export TMPDIR=$tmp XDG_RUNTIME_DIR=$runtime
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 left() { ls -A "$tmp"; }
+# Whether the program ended within 10 s; kills it when not, so that a hanging
+# signal handler fails here instead of holding up the whole run.
+ends() {
+  local until=$((SECONDS + 10))
+  while kill -0 "$1" 2>/dev/null; do
+    [ "$SECONDS" -lt "$until" ] || { kill -s KILL "$1"; return 1; }
+    sleep 0.1
+  done
+}
 
 for bench in "$@"; do
   name=$(basename "$bench")
@@ -40,6 +49,7 @@ for bench in "$@"; do
     [ "$seen" -eq 1 ] || fail "$name made no private folder"
     sleep 0.2
     kill -s "$sig" "$pid"
+    ends "$pid" || fail "$name still running 10 s after SIG$sig"
     wait "$pid" 2>/dev/null
     status=$?
     [ "$status" -ge 128 ] || fail "$name ended with $status on SIG$sig"

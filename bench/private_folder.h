@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,25 +23,34 @@ namespace detail {
 
 constexpr int kMaxFolders = 8;
 constexpr std::size_t kMaxPath = 4096;
-// Written before a handler can run, read only by it.
+// A slot's path is written while the slot is not in use and read only when it
+// is, so a handler never sees a half-written path.
 inline char g_folders[kMaxFolders][kMaxPath];
+inline std::atomic<bool> g_inUse[kMaxFolders];
+static_assert(std::atomic<bool>::is_always_lock_free);
 
-// Only what may be called in a signal handler: fork, exec and wait, so the
-// removal works whatever state the dying program is in.
+// The handler may interrupt anything, in any thread, malloc included: fork
+// would wait for malloc's locks for ever, opendir and readdir allocate. So a
+// child made by _Fork, which takes no lock, runs rm on every folder at once
+// through execve, and the caller waits for it.
 inline void RemoveAllFolders() {
-  for (char* folder : g_folders) {
-    if (folder[0] == '\0') continue;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::execl("/bin/rm", "rm", "-rf", "--", folder, static_cast<char*>(nullptr));
-      ::_exit(127);
+  static char rm[] = "rm", force[] = "-rf", end[] = "--";
+  char* argv[kMaxFolders + 4] = {rm, force, end};
+  int argc = 3;
+  for (int i = 0; i < kMaxFolders; ++i)
+    if (g_inUse[i].load(std::memory_order_acquire)) argv[argc++] = g_folders[i];
+  if (argc == 3) return;
+  argv[argc] = nullptr;
+  char* envp[] = {nullptr};
+  const pid_t pid = ::_Fork();
+  if (pid == 0) {
+    ::execve("/bin/rm", argv, envp);
+    ::_exit(127);
+  }
+  if (pid > 0) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (pid > 0) {
-      int status = 0;
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-    }
-    folder[0] = '\0';
   }
 }
 
@@ -80,8 +90,9 @@ class PrivateFolder {
     }
     path_ = tmpl;
     for (int i = 0; i < detail::kMaxFolders; ++i) {
-      if (detail::g_folders[i][0] != '\0') continue;
+      if (detail::g_inUse[i].load(std::memory_order_relaxed)) continue;
       std::memcpy(detail::g_folders[i], tmpl.c_str(), tmpl.size() + 1);
+      detail::g_inUse[i].store(true, std::memory_order_release);
       slot_ = i;
       break;
     }
@@ -89,7 +100,7 @@ class PrivateFolder {
   ~PrivateFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
-    if (slot_ >= 0) detail::g_folders[slot_][0] = '\0';
+    if (slot_ >= 0) detail::g_inUse[slot_].store(false, std::memory_order_release);
   }
   PrivateFolder(const PrivateFolder&) = delete;
   PrivateFolder& operator=(const PrivateFolder&) = delete;
