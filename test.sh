@@ -18,7 +18,7 @@ rm -f "$build/$junit"
 status=0
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --output-junit "$junit" || status=$?
 if [ -f "$build/$junit" ]; then
-  skipped=$(awk -f tests/support/skip_reasons.awk "$build/$junit" | sort)
+  skipped=$(awk -f tests/support/skip_reasons.awk "$build/$junit" | LC_ALL=C sort)
   if [ -n "$skipped" ]; then
     echo
     echo "Skipped, and why:"
