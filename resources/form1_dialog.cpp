@@ -29,7 +29,7 @@ const DialogItem kRows[] = {
       {135, C::RichTextBox, "Richtextbox_Haupt_Modus", "", "2.MS Sans Serif", false, true, false, false, A::Left, 615, 25, 50, 312, ""},
       {139, C::RichTextBox, "Richtextbox_turnier", "", "8.Arial", false, false, false, false, A::Left, 285, 25, 350, 238, ""},
       {141, C::CommandButton, "cb_speichern_Turnier", "Turnier Speichern", "12.Arial.Bold", false, true, true, false, A::Left, 20, 345, 97, 29, ""},
-      {146, C::Grid, "grid_hauptfenster", "", "", false, true, false, false, A::Left, 245, 10, 410, 270, "ID_Form1_popup_Zwisch"},
+      {146, C::Grid, "grid_hauptfenster", "", "", false, true, false, false, A::Left, 245, 10, 410, 254, "ID_Form1_popup_Zwisch"},
       {147, C::RichTextBox, "richtext_endergebnis", "", "10.Courier New", false, false, false, false, A::Left, 245, 10, 420, 250, ""},
       {148, C::Frame, "frame_ausdruck", "", "", false, false, false, false, A::Left, 155, 315, 230, 85, ""},
       {149, C::Label, "label_ausdruck", "Ausdruck:", "12.Arial", false, false, false, true, A::Left, 165, 315, 46, 11, ""},
