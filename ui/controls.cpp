@@ -13,11 +13,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -216,6 +221,48 @@ void WLabel::KeepClearOfControlBelow() {
 }
 
 // ---- WFrame, WGroupBox -----------------------------------------------------
+
+namespace {
+
+// The classic etched edge: a shadow line with a light line one pixel below
+// and right of it, on each side; a frame no more than two pixels high or
+// wide is an etched line. Drawn here rather than by the style, which may
+// draw a frame in one tone.
+class EtchedFrame : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    const int w = width(), h = height();
+    if (h <= 2 || w <= 2) {
+      const bool across = w >= h;
+      p.fillRect(across ? QRect(0, 0, w, 1) : QRect(0, 0, 1, h), shadow);
+      p.fillRect(across ? QRect(0, 1, w, 1) : QRect(1, 0, 1, h), light);
+      return;
+    }
+    // The light rectangle first, one pixel down and right; the shadow one over it.
+    p.fillRect(1, 1, w - 1, 1, light);
+    p.fillRect(1, 1, 1, h - 1, light);
+    p.fillRect(0, h - 1, w, 1, light);
+    p.fillRect(w - 1, 0, 1, h, light);
+    p.fillRect(0, 0, w - 1, 1, shadow);
+    p.fillRect(0, 0, 1, h - 1, shadow);
+    p.fillRect(0, h - 2, w - 1, 1, shadow);
+    p.fillRect(w - 2, 0, 1, h - 1, shadow);
+  }
+};
+
+}  // namespace
+
+QFrame* NewEtchedFrame(QWidget* parent) {
+  auto* f = new EtchedFrame(parent);
+  f->setFrameStyle(QFrame::NoFrame);
+  return f;
+}
 
 bool WFrame::Accepts(QWidget* w) const {
   return qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) &&
@@ -528,6 +575,121 @@ void WRichTextBox::SetReadOnly(bool on) {
 }
 
 // ---- WListBox --------------------------------------------------------------
+
+namespace {
+
+// A vertical scroll bar that keeps a thumb when it is short. Qt's style
+// makes the arrows as long as the bar is wide and gives the thumb a minimum
+// length of its own: in a list a few rows high the thumb then fills the
+// groove and cannot move, or finds no room at all. Here the arrows share a
+// bar too short for both, and the thumb's minimum length is at most half
+// the groove; only a groove of less than two pixels has no thumb.
+class ShortScrollBarStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Vertical)
+      return QProxyStyle::subControlRect(control, option, part, widget);
+    const QRect r = bar->rect;
+    const int arrow = std::min(pixelMetric(PM_ScrollBarExtent, option, widget), r.height() / 2);
+    const QRect groove(r.x(), r.y() + arrow, r.width(), r.height() - 2 * arrow);
+    QRect thumb;
+    if (groove.height() >= 2) {
+      int length = groove.height();
+      const qint64 range = qint64(bar->maximum) - bar->minimum;
+      if (range > 0) {
+        const int least = std::min(pixelMetric(PM_ScrollBarSliderMin, option, widget), groove.height() / 2);
+        length = static_cast<int>(std::max<qint64>(qint64(bar->pageStep) * groove.height() / (range + bar->pageStep), least));
+        length = std::clamp(length, 1, groove.height());
+      }
+      const int offset = sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
+                                                 groove.height() - length, bar->upsideDown);
+      thumb = QRect(groove.x(), groove.y() + offset, groove.width(), length);
+    }
+    switch (part) {
+      case SC_ScrollBarSubLine: return QRect(r.x(), r.y(), r.width(), arrow);
+      case SC_ScrollBarAddLine: return QRect(r.x(), r.y() + r.height() - arrow, r.width(), arrow);
+      case SC_ScrollBarGroove: return groove;
+      case SC_ScrollBarSlider: return thumb;
+      case SC_ScrollBarSubPage:
+        return thumb.isNull() ? groove : QRect(groove.topLeft(), QPoint(groove.right(), thumb.top() - 1));
+      case SC_ScrollBarAddPage:
+        return thumb.isNull() ? QRect() : QRect(QPoint(groove.left(), thumb.bottom() + 1), groove.bottomRight());
+      default: return QRect();
+    }
+  }
+};
+
+QStyle* ShortScrollBarStyleOfApplication() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new ShortScrollBarStyle(QApplication::style()->name());
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+// Shows whole rows only, as a list box without "no integral height" does:
+// the height shrinks from the bottom to the frame and as many rows as fit
+// in the height it was given, one row at least. The given height is kept,
+// so that a smaller font shows more rows again.
+class ListBoxWidget : public QListWidget {
+ public:
+  explicit ListBoxWidget(QWidget* parent) : QListWidget(parent) {
+    verticalScrollBar()->setStyle(ShortScrollBarStyleOfApplication());
+  }
+
+  // True when it resized the list.
+  bool FitWholeRows() {
+    if (height() != fitted_) given_ = height();
+    const int frame = 2 * frameWidth();
+    const int row = std::max(RowHeight(), 1);
+    const int rows = std::max((given_ - frame) / row, 1);
+    fitted_ = frame + rows * row;
+    if (fitted_ == height()) return false;
+    resize(width(), fitted_);
+    return true;
+  }
+
+ protected:
+  // Fitted before the scroll area lays out its viewport: a shown list has
+  // then had the event of its new size, and the stale one is dropped.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      const bool shown = testAttribute(Qt::WA_WState_Visible);
+      if (FitWholeRows() && shown) return true;
+    }
+    return QListWidget::event(event);
+  }
+  void changeEvent(QEvent* event) override {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitWholeRows();
+  }
+
+ private:
+  // The height of a row of one line of text in the list's font, as the
+  // list's delegate lays it out.
+  int RowHeight() const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Ag");
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+  }
+  int given_ = 0;   // the height the list was given
+  int fitted_ = -1;  // the height it was shrunk to
+};
+
+}  // namespace
+
+QListWidget* NewListBoxWidget(QWidget* parent) { return new ListBoxWidget(parent); }
+
+void FitListBoxToWholeRows(QWidget* list) {
+  if (auto* l = dynamic_cast<ListBoxWidget*>(list)) l->FitWholeRows();
+}
 
 bool WListBox::Accepts(QWidget* w) const { return qobject_cast<QListWidget*>(w) != nullptr; }
 QListWidget* WListBox::List() const { return As<QListWidget>(widget_); }

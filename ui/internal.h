@@ -8,6 +8,8 @@
 
 #include "ui/window.h"
 
+class QFrame;
+class QListWidget;
 class QWidget;
 
 namespace pirol {
@@ -37,6 +39,15 @@ class FormWindow : public QMainWindow {
 
 // The form whose window holds widget, or null.
 WForm* FormOfWidget(QWidget* widget);
+
+// The widgets of a form's list boxes and etched frames (controls.cpp). A
+// list box shows whole rows only: its height shrinks to the rows that fit
+// the height it is given, now and after every change of size or font; its
+// scroll bar keeps a thumb however short it is. An etched frame draws
+// itself in two tones, whatever the style draws for frames.
+QListWidget* NewListBoxWidget(QWidget* parent);
+void FitListBoxToWholeRows(QWidget* list);
+QFrame* NewEtchedFrame(QWidget* parent);
 
 // Installs the application-wide filter for accelerator keys and Escape.
 void InstallKeyFilter();

@@ -306,12 +306,9 @@ QWidget* WForm::MakeItem(const pirol::DialogItem& item, QWidget* client) {
       w = l;
       break;
     }
-    case ControlClass::Frame: {
-      auto* f = new QFrame(client);
-      f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-      w = f;
+    case ControlClass::Frame:
+      w = NewEtchedFrame(client);
       break;
-    }
     case ControlClass::CommandButton: {
       auto* b = new QPushButton(text, client);
       b->setAutoDefault(false);
@@ -338,7 +335,7 @@ QWidget* WForm::MakeItem(const pirol::DialogItem& item, QWidget* client) {
       break;
     }
     case ControlClass::ListBox: {
-      auto* l = new QListWidget(client);
+      auto* l = NewListBoxWidget(client);
       l->setSelectionMode(QAbstractItemView::SingleSelection);
       // A list box scrolls up and down only; a long entry is cut at its edge.
       l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -368,6 +365,7 @@ QWidget* WForm::MakeItem(const pirol::DialogItem& item, QWidget* client) {
                  DialogUnitsToPixelsX(item.w), DialogUnitsToPixelsY(item.h));
   if (!item.font.empty())
     if (std::optional<QFont> f = WidgetFont(item.font)) w->setFont(*f);
+  if (item.cls == ControlClass::ListBox) FitListBoxToWholeRows(w);
   // Only a label with room for two lines breaks its text into lines.
   if (auto* l = qobject_cast<QLabel*>(w)) l->setWordWrap(LabelHoldsTwoLines(l->font(), l->height()));
   const bool focusable = item.cls != ControlClass::Label && item.cls != ControlClass::Frame &&
