@@ -4,17 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <iterator>
-#include <string>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleOptionFrame>
-#include <QStyleOptionSlider>
+#include <iterator>
+#include <string>
 
 #include "support/offscreen_qt.h"
+#include "support/scroll_bar_parts.h"
 #include "ui/controls.h"
 #include "ui/core/layout_units.h"
 #include "ui/window.h"
@@ -72,25 +71,6 @@ class Sample : public WModelessDialog {
 };
 
 QListWidget* List(WListBox& box) { return qobject_cast<QListWidget*>(box.Widget()); }
-
-QStyleOptionSlider BarOption(const QScrollBar* bar) {
-  QStyleOptionSlider o;
-  o.initFrom(bar);
-  o.subControls = QStyle::SC_All;
-  o.orientation = bar->orientation();
-  o.minimum = bar->minimum();
-  o.maximum = bar->maximum();
-  o.sliderPosition = bar->sliderPosition();
-  o.sliderValue = bar->value();
-  o.singleStep = bar->singleStep();
-  o.pageStep = bar->pageStep();
-  return o;
-}
-
-QRect Part(const QScrollBar* bar, QStyle::SubControl part) {
-  const QStyleOptionSlider o = BarOption(bar);
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
-}
 
 class ListBoxAndFrame : public ::testing::Test {
  protected:
@@ -157,15 +137,15 @@ TEST_F(ListBoxAndFrame, AShortScrollBarKeepsItsArrowsApartAndAThumbWhereThereIsR
     QScrollBar* bar = l->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
     ASSERT_GT(bar->maximum(), 0);
-    const QRect up = Part(bar, QStyle::SC_ScrollBarSubLine), down = Part(bar, QStyle::SC_ScrollBarAddLine);
-    const QRect groove = Part(bar, QStyle::SC_ScrollBarGroove);
+    const QRect up = ScrollBarPart(bar, QStyle::SC_ScrollBarSubLine), down = ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine);
+    const QRect groove = ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
     EXPECT_TRUE(bar->rect().contains(up) && bar->rect().contains(down));
     EXPECT_LT(up.bottom(), down.top());
     if (groove.height() < 2) continue;  // no room for a thumb at all
     bar->setValue(bar->minimum());
-    const QRect first = Part(bar, QStyle::SC_ScrollBarSlider);
+    const QRect first = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     bar->setValue(bar->maximum());
-    const QRect last = Part(bar, QStyle::SC_ScrollBarSlider);
+    const QRect last = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     EXPECT_FALSE(first.isEmpty());
     EXPECT_TRUE(groove.contains(first) && groove.contains(last));
     EXPECT_EQ(first.top(), groove.top());
