@@ -632,10 +632,10 @@ QStyle* ShortScrollBarStyleOfApplication() {
   return style;
 }
 
-// Shows whole rows only, as a list box without "no integral height" does:
-// the height shrinks from the bottom to the frame and as many rows as fit
-// in the height it was given, one row at least. The given height is kept,
-// so that a smaller font shows more rows again.
+// Shows whole rows only: the height shrinks from the bottom to the frame and
+// as many rows as fit in the height it was given, one row at least. The
+// given height is kept, so that a smaller font shows more rows again. No
+// list box of the forms asks for a height other than whole rows.
 class ListBoxWidget : public QListWidget {
  public:
   explicit ListBoxWidget(QWidget* parent) : QListWidget(parent) {

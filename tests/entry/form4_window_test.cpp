@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,15 @@ TEST_F(Form4Window, EveryTemplateItemIsItsControl) {
     EXPECT_EQ(c->Widget()->y(), DialogUnitsToPixelsY(item.y));
     if (item.cls != ControlClass::Label) {  // labels size themselves
       EXPECT_EQ(c->Widget()->width(), DialogUnitsToPixelsX(item.w));
-      EXPECT_EQ(c->Widget()->height(), DialogUnitsToPixelsY(item.h));
+      if (item.cls == ControlClass::ListBox) {
+        // A list box shrinks to whole rows, by less than a row (no higher
+        // than two lines of its text).
+        EXPECT_LE(c->Widget()->height(), DialogUnitsToPixelsY(item.h));
+        EXPECT_GT(c->Widget()->height(),
+                  DialogUnitsToPixelsY(item.h) - 2 * QFontMetrics(c->Widget()->font()).height());
+      } else {
+        EXPECT_EQ(c->Widget()->height(), DialogUnitsToPixelsY(item.h));
+      }
     }
     // Every context menu the template names is the one attached.
     if (!item.popupMenu.empty()) {

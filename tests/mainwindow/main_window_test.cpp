@@ -243,7 +243,14 @@ TEST_F(MainWindow, EveryControlIsMadeAsItsTemplateSays) {
     EXPECT_EQ(r.y, DialogUnitsToPixelsY(item.y));
     if (!item.autoSize) {
       EXPECT_EQ(r.w, DialogUnitsToPixelsX(item.w));
-      EXPECT_EQ(r.h, DialogUnitsToPixelsY(item.h));
+      if (item.cls == ControlClass::ListBox) {
+        // A list box shrinks to whole rows, by less than a row (no higher
+        // than two lines of its text).
+        EXPECT_LE(r.h, DialogUnitsToPixelsY(item.h));
+        EXPECT_GT(r.h, DialogUnitsToPixelsY(item.h) - 2 * QFontMetrics(w->font()).height());
+      } else {
+        EXPECT_EQ(r.h, DialogUnitsToPixelsY(item.h));
+      }
     }
     // No text is cut: on one line, or wrapped within the label's height.
     if (!item.text.empty()) {
