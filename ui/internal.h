@@ -8,6 +8,8 @@
 
 #include "ui/window.h"
 
+class QString;
+class QTableWidget;
 class QWidget;
 
 namespace pirol {
@@ -46,5 +48,10 @@ void InstallKeyFilter();
 // widget's own events (a menu's key press, a button's click), and Qt goes on
 // using the widget after the handler returns.
 void DisposeLater(QWidget* widget);
+
+// Makes the table's cells cut a text that is too wide in the middle; and the
+// text a cell then shows.
+void CutCellsInTheMiddle(QTableWidget* table);
+QString ShownCellText(const QTableWidget* table, int row, int column);
 
 }  // namespace pirol

@@ -354,9 +354,9 @@ QWidget* WForm::MakeItem(const pirol::DialogItem& item, QWidget* client) {
     }
     case ControlClass::Grid: {
       auto* g = new QTableWidget(client);
-      // A cell shows one line, cut with an ellipsis where it is too narrow.
+      // A cell shows one line, cut in the middle where it is too narrow.
       g->setWordWrap(false);
-      g->setTextElideMode(Qt::ElideRight);
+      CutCellsInTheMiddle(g);
       g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       w = g;
