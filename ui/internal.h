@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <string>
+
 #include "ui/window.h"
 
 class QString;
@@ -48,6 +50,10 @@ void InstallKeyFilter();
 // widget's own events (a menu's key press, a button's click), and Qt goes on
 // using the widget after the handler returns.
 void DisposeLater(QWidget* widget);
+
+// The title a top-level window is given for a caption. Qt fills an empty
+// title bar with the program's name; a blank keeps it empty.
+QString NativeTitle(const std::string& caption);
 
 // Makes the table's cells cut a text that is too wide in the middle; and the
 // text a cell then shows.

@@ -15,6 +15,7 @@
 #include "ui/core/file_io.h"
 #include "ui/core/paths.h"
 #include "ui/help_viewer.h"
+#include "ui/internal.h"
 #include "ui/printer_canvas.h"
 #include "ui/window.h"
 
@@ -149,7 +150,7 @@ PrintService& QtPrinting() { return TheQtPrintService(); }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& r) {
   auto box = std::make_unique<QMessageBox>();
-  box->setWindowTitle(Q(r.caption));
+  box->setWindowTitle(NativeTitle(r.caption));
   box->setText(Q(r.text));
   switch (r.icon) {
     case MessageIcon::None: box->setIcon(QMessageBox::NoIcon); break;
