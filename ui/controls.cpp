@@ -812,6 +812,12 @@ std::string WGrid::GetCellText(int row, int column) const {
   return item ? S(item->text()) : std::string();
 }
 
+std::string WGrid::GetShownCellText(int row, int column) const {
+  QTableWidget* t = Table();
+  if (!t || row < 0 || column < 0 || row >= t->rowCount() || column >= t->columnCount()) return {};
+  return S(ShownCellText(t, row, column));
+}
+
 bool WGrid::SetColumnTitle(int column, const std::string& text) {
   QTableWidget* t = Table();
   if (!t || column < 0 || column >= kMaxColumns) return false;

@@ -243,6 +243,9 @@ class WGrid : public WControl {
 
   bool SetCellText(int row, int column, const std::string& text);
   std::string GetCellText(int row, int column) const;
+  // The text as the cell shows it: whole, or cut in the middle with an
+  // ellipsis where the cell is too narrow for it.
+  std::string GetShownCellText(int row, int column) const;
   bool SetColumnTitle(int column, const std::string& text);
   std::string GetColumnTitle(int column) const;
   void SetRowCount(int rows);

@@ -6,10 +6,14 @@
 #include <QObject>
 #include <QPointer>
 
+#include <string>
+
 #include "ui/window.h"
 
 class QFrame;
 class QListWidget;
+class QString;
+class QTableWidget;
 class QWidget;
 
 namespace pirol {
@@ -57,5 +61,14 @@ void InstallKeyFilter();
 // widget's own events (a menu's key press, a button's click), and Qt goes on
 // using the widget after the handler returns.
 void DisposeLater(QWidget* widget);
+
+// The title a top-level window is given for a caption. Qt fills an empty
+// title bar with the program's name; a blank keeps it empty.
+QString NativeTitle(const std::string& caption);
+
+// Makes the table's cells cut a text that is too wide in the middle; and the
+// text a cell then shows.
+void CutCellsInTheMiddle(QTableWidget* table);
+QString ShownCellText(const QTableWidget* table, int row, int column);
 
 }  // namespace pirol

@@ -1,20 +1,29 @@
 #include "ui/qt_services.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include "ui/core/dialogs.h"
 #include "ui/core/file_io.h"
 #include "ui/core/paths.h"
+#include "ui/core/text.h"
 #include "ui/help_viewer.h"
+#include "ui/internal.h"
 #include "ui/printer_canvas.h"
 #include "ui/window.h"
 
@@ -147,10 +156,84 @@ QString PrintFilePreset(const std::string& documentName) {
 FileDialogService& QtFileDialogs() { return TheQtFileDialog(); }
 PrintService& QtPrinting() { return TheQtPrintService(); }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& r) {
-  auto box = std::make_unique<QMessageBox>();
-  box->setWindowTitle(Q(r.caption));
-  box->setText(Q(r.text));
+namespace {
+
+// A message box lays out each line of its text as it is given and grows with
+// it, up to five eighths of the screen's width; only a line wider than that
+// is broken, at blanks. Qt's box would break every line at half the screen.
+class LinesAsGivenBox : public QMessageBox {
+ public:
+  LinesAsGivenBox(std::string text, int availableWidth) : text_(std::move(text)), availableWidth_(availableWidth) {
+    setTextFormat(Qt::PlainText);
+    setText(Q(text_));
+    ShowLines();
+  }
+  // The room of a line on a screen of that width.
+  static int Room(int availableWidth) { return availableWidth * 5 / 8; }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    // Placed at Qt's size: it stays centred where it was placed, on the screen.
+    const int before = width();
+    FitToLines();
+    int x = pos().x() - (width() - before) / 2;
+    if (const QScreen* s = screen()) {
+      const QRect work = s->availableGeometry();
+      x = std::max(work.left(), std::min(x, work.right() + 1 - frameGeometry().width()));
+    }
+    move(x, pos().y());
+  }
+  // Qt sizes its box anew on each layout request; this one is sized after it.
+  bool event(QEvent* e) override {
+    const bool result = QMessageBox::event(e);
+    if (e->type() == QEvent::LayoutRequest && isVisible()) FitToLines();
+    return result;
+  }
+  void changeEvent(QEvent* e) override {
+    QMessageBox::changeEvent(e);
+    if (e->type() != QEvent::FontChange && e->type() != QEvent::StyleChange) return;
+    if (isVisible()) FitToLines();
+    else ShowLines();
+  }
+
+ private:
+  QLabel* Label() const { return findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); }
+  int AvailableWidth() const {
+    if (availableWidth_ > 0) return availableWidth_;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().width() : 1280;
+  }
+  void ShowLines() {
+    QLabel* label = Label();
+    if (!label) return;
+    const QFontMetrics fm(label->font());
+    const QString lines = Q(WrapLines(text_, Room(AvailableWidth()), [&fm](const std::string& t) {
+      return fm.horizontalAdvance(Q(t));
+    }));
+    if (label->text() != lines) label->setText(lines);
+    label->setWordWrap(false);
+  }
+  void FitToLines() {
+    QLabel* label = Label();
+    if (!label || !layout()) return;
+    ShowLines();
+    layout()->activate();
+    // Qt's width already holds the caption; the lines may need more.
+    const QSize need = layout()->totalMinimumSize();
+    setFixedSize(std::max(width(), need.width()), need.height());
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+  }
+
+  std::string text_;
+  int availableWidth_;
+};
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& r, int availableWidth) {
+  auto box = std::make_unique<LinesAsGivenBox>(r.text, availableWidth);
+  box->setWindowTitle(NativeTitle(r.caption));
   switch (r.icon) {
     case MessageIcon::None: box->setIcon(QMessageBox::NoIcon); break;
     case MessageIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;

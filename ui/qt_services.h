@@ -11,9 +11,10 @@ class QString;
 
 namespace pirol {
 
-// The Qt message box of a request, ready to be shown; and the box shown and
+// The Qt message box of a request, ready to be shown, laid out for a screen
+// of availableWidth pixels (0: the screen it shows on); and the box shown and
 // answered, as the installed message box service does it.
-std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& request);
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& request, int availableWidth = 0);
 MessageAnswer RunMessageBox(const MessageBoxRequest& request);
 
 // The Qt file dialog and print dialog services.

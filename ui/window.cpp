@@ -351,9 +351,9 @@ QWidget* WForm::MakeItem(const pirol::DialogItem& item, QWidget* client) {
     }
     case ControlClass::Grid: {
       auto* g = new QTableWidget(client);
-      // A cell shows one line, cut with an ellipsis where it is too narrow.
+      // A cell shows one line, cut in the middle where it is too narrow.
       g->setWordWrap(false);
-      g->setTextElideMode(Qt::ElideRight);
+      CutCellsInTheMiddle(g);
       g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       w = g;
@@ -383,7 +383,8 @@ bool WForm::Create(const DialogTemplate& dialog, WWindow* parent) {
   auto* window = new FormWindow(this, parentWidget);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->setContextMenuPolicy(Qt::PreventContextMenu);
-  window->setWindowTitle(Q(dialog.caption));
+  window->setWindowTitle(NativeTitle(dialog.caption));
+  caption_ = dialog.caption;
   if (std::optional<QFont> f = WidgetFont(dialog.font)) window->setFont(*f);
   auto* client = new QWidget(window);
   client->setObjectName("client");
@@ -477,12 +478,12 @@ void WForm::CenterOverParent() {
 }
 
 void WForm::SetText(const std::string& text) {
-  if (Widget()) Widget()->setWindowTitle(Q(text));
+  if (!Widget()) return;
+  Widget()->setWindowTitle(NativeTitle(text));
+  caption_ = text;
 }
 
-std::string WForm::GetText() const {
-  return Widget() ? Widget()->windowTitle().toStdString() : std::string();
-}
+std::string WForm::GetText() const { return Widget() ? caption_ : std::string(); }
 
 bool WForm::SetFont(const std::string& description) { return WWindow::SetFont(description); }
 
@@ -580,6 +581,10 @@ bool WForm::DestroyWindow(bool fireEvent) {
   destroying_ = false;
   DisposeLater(window.data());
   return true;
+}
+
+QString NativeTitle(const std::string& caption) {
+  return caption.empty() ? QStringLiteral(" ") : QString::fromStdString(caption);
 }
 
 void DisposeLater(QWidget* widget) {

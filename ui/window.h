@@ -195,6 +195,7 @@ class WForm : public WWindow {
   std::map<int, QPointer<QWidget>> items_;
   WMenu* menu_ = nullptr;
   std::weak_ptr<const char> menuLife_;
+  std::string caption_;
   bool destroying_ = false;
   bool creating_ = false;
   bool centreWhenShown_ = false;

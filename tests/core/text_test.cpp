@@ -192,6 +192,34 @@ const ConversionCase kConversions[] = {
     {"1e-999", 1, 0.0},
 };
 
+TEST(Text, WrapLinesBreaksOnlyLinesThatAreTooWide) {
+  // Measured in characters: a width of 10 holds ten.
+  const auto chars = [](const std::string& t) { return static_cast<int>(CharCount(t)); };
+  struct Case {
+    const char* text;
+    const char* wrapped;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"kurz", "kurz"},
+      {"genau zehn", "genau zehn"},
+      // The text's own breaks stay; only the wide line breaks, at a blank.
+      {"zwei Zeilen\nkurz", "zwei\nZeilen\nkurz"},
+      {"a b c d e f g h i", "a b c d e\nf g h i"},
+      {"eins\n\nzwei", "eins\n\nzwei"},
+      // Blanks stay but where a new break falls.
+      {"Text\n  machen müssen ", "Text\n  machen\nmüssen "},
+      {"Größe über alles", "Größe über\nalles"},
+      // A word wider than the room breaks between characters.
+      {"Zwischenergebnisse", "Zwischener\ngebnisse"},
+      {"ab Zwischenergebnisse", "ab\nZwischener\ngebnisse"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(WrapLines(c.text, 10, chars), c.wrapped);
+  }
+}
+
 TEST(Text, TextToIntAndReal) {
   for (const ConversionCase& c : kConversions) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");

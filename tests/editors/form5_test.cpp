@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <fstream>
 
@@ -175,6 +176,9 @@ TEST_F(Form5Test, CancelledOpenKeepsTheDocumentAndEmptiesTheCaption) {
   EXPECT_EQ(form->Richtext_vorlage->GetText(), "getippt");
   EXPECT_EQ(form->currentFile, "");
   EXPECT_EQ(form->GetText(), "");
+  // The title bar shows that empty caption, not the program's name.
+  EXPECT_EQ(form->Widget()->windowHandle()->title().trimmed().toStdString(), "");
+  EXPECT_FALSE(form->Widget()->windowHandle()->title().isEmpty());
 }
 
 TEST_F(Form5Test, DocumentsThatCannotBeReadOrWrittenAreReportedAndChangeNothing) {

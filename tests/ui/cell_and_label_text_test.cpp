@@ -1,6 +1,7 @@
 // How labels and grid cells show a text that is wider than they are: one
 // line cut with an ellipsis, inside a label's border; a label with room for
-// two lines breaks the text instead. Judged on the drawn pixels.
+// two lines breaks the text instead; a grid cell cuts in the middle and keeps
+// the end. Judged on the drawn pixels.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QTableWidget>
+
+#include <string>
 
 #include "support/offscreen_qt.h"
 #include "ui/controls.h"
@@ -167,6 +170,44 @@ TEST_F(CellAndLabelText, AGridCellShowsOneLineCutAtACharacter) {
   const int avg = QFontMetrics(table->font()).averageCharWidth();
   EXPECT_GE(cut.right, cell.right() - 2 - 3 * avg);
   EXPECT_GT(cut.right - cut.left, QFontMetrics(table->font()).horizontalAdvance("TSV ") + 3 * avg);
+}
+
+TEST_F(CellAndLabelText, AGridCellCutsAClubNameInTheMiddleAndKeepsItsEnd) {
+  WGrid& g = form.grid;
+  g.SetDefaultColumnWidth(85);
+  g.SetDefaultRowHeight(24);
+  g.SetRowTitlesVisible(false);
+  g.SetColumnTitlesVisible(false);
+  auto* table = qobject_cast<QTableWidget*>(g.Widget());
+  struct Case {
+    std::string name, begin, end;
+  };
+  const Case cases[] = {
+      {"EV Großköllnbach II", "EV ", " II"},
+      {"TSV Straßkirchen d_q", "TSV ", " d_q"},
+      {"ESC Rottenburg an der Laaber abz_4", "ESC ", "abz_4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(g.SetCellText(0, 0, c.name));
+    EXPECT_EQ(g.GetCellText(0, 0), c.name);
+    const std::string shown = g.GetShownCellText(0, 0);
+    EXPECT_NE(shown.find("\u2026"), std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(0, c.begin.size()), c.begin) << shown;
+    ASSERT_GT(shown.size(), c.end.size());
+    EXPECT_EQ(shown.substr(shown.size() - c.end.size()), c.end) << shown;
+    // What the cell draws is that text: the same pixels as a cell that holds
+    // it whole.
+    ASSERT_TRUE(g.SetCellText(1, 0, shown));
+    EXPECT_EQ(g.GetShownCellText(1, 0), shown);
+    const QImage image = Picture(g);
+    const QRect cut = table->visualRect(table->model()->index(0, 0)).translated(table->viewport()->pos());
+    const QRect whole = table->visualRect(table->model()->index(1, 0)).translated(table->viewport()->pos());
+    EXPECT_EQ(image.copy(cut), image.copy(whole));
+  }
+  // A name that fits shows whole.
+  ASSERT_TRUE(g.SetCellText(0, 0, "EC Alpha II"));
+  EXPECT_EQ(g.GetShownCellText(0, 0), "EC Alpha II");
 }
 
 }  // namespace

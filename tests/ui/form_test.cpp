@@ -11,6 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <string>
+#include <utility>
 
 #include "test_form.h"
 #include "ui/core/layout_units.h"
@@ -51,6 +55,26 @@ TEST_F(FormTest, WindowIsMadeFromTheTemplateOnce) {
     EXPECT_EQ(w->y(), DialogUnitsToPixelsY(item.y)) << item.name;
     EXPECT_EQ(!w->isHidden(), item.visible) << item.name;
   }
+}
+
+// The window system fills an empty title with the program's name: an empty
+// caption is given to it as a blank, and reads back empty.
+TEST_F(FormTest, AnEmptyCaptionLeavesTheTitleBarEmpty) {
+  auto shownTitle = [](WForm& f) { return f.Widget()->windowHandle()->title().toStdString(); };
+  Open();
+  const std::pair<std::string, std::string> cases[] = {{"", " "}, {"Brief", "Brief"}, {"", " "}};
+  for (const auto& [caption, shown] : cases) {
+    form.SetText(caption);
+    EXPECT_EQ(form.GetText(), caption);
+    EXPECT_EQ(shownTitle(form), shown) << caption;
+  }
+  // A template without a caption.
+  DialogTemplate t = *FindDialogTemplate(kTestDialog);
+  t.caption.clear();
+  TestForm untitled;
+  ASSERT_TRUE(untitled.LoadWindow(t));
+  EXPECT_EQ(untitled.GetText(), "");
+  EXPECT_EQ(shownTitle(untitled), " ");
 }
 
 TEST_F(FormTest, MissingTemplateMakesNoWindowAndRaisesNothing) {

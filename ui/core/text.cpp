@@ -64,6 +64,53 @@ std::string MiddleCut(std::string_view text, int width, const std::function<int(
   return {};
 }
 
+namespace {
+
+// One line of a text broken into lines no wider than width.
+void WrapLine(std::string_view line, int width, const std::function<int(const std::string&)>& widthOf,
+              std::string& out) {
+  while (!line.empty() && widthOf(std::string(line)) > width) {
+    // The longest beginning that ends before a blank and fits; else as many
+    // characters as fit, at least one.
+    std::size_t cut = 0;
+    for (std::size_t blank = line.find(' ', 1); blank != std::string_view::npos; blank = line.find(' ', blank + 1)) {
+      if (line[blank - 1] == ' ') continue;
+      if (widthOf(std::string(line.substr(0, blank))) > width) break;
+      cut = blank;
+    }
+    if (cut == 0) {
+      std::size_t pos = 0;
+      NextCodePoint(line, pos);
+      cut = pos;
+      while (pos < line.size()) {
+        NextCodePoint(line, pos);
+        if (widthOf(std::string(line.substr(0, pos))) > width) break;
+        cut = pos;
+      }
+    }
+    out.append(line.substr(0, cut));
+    line.remove_prefix(cut);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    if (line.empty()) return;
+    out += '\n';
+  }
+  out.append(line);
+}
+
+}  // namespace
+
+std::string WrapLines(std::string_view text, int width, const std::function<int(const std::string&)>& widthOf) {
+  std::string out;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    WrapLine(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), width,
+             widthOf, out);
+    if (end == std::string_view::npos) return out;
+    out += '\n';
+    start = end + 1;
+  }
+}
+
 char32_t Cp1252ToCodePoint(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) {
     char32_t cp = kCp1252High[byte - 0x80];

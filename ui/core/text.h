@@ -31,6 +31,12 @@ inline constexpr char kEllipsis[] = "\u2026";
 // beside it, and empty when not even that fits.
 std::string MiddleCut(std::string_view text, int width, const std::function<int(const std::string&)>& widthOf);
 
+// The text with each of its lines that is wider than width, measured by
+// widthOf, broken at blanks into lines that fit; a word wider than width is
+// broken between characters. A line that fits stays as it is, and so do the
+// text's own line breaks ("\n"). The blanks at a new break are dropped.
+std::string WrapLines(std::string_view text, int width, const std::function<int(const std::string&)>& widthOf);
+
 // printf-style formatting without a length limit ("%2d", "%2.0f", "%2.4f", "%3d", "%d").
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
