@@ -637,6 +637,18 @@ class BodyReader {
     }
   }
 
+  static bool IsHighSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDBFF; }
+
+  // Joins cp to the high surrogate waiting before it, if it is its low one.
+  // False when one waits and cp is no low one: the waiting one is flushed.
+  static bool JoinSurrogate(char32_t& high, char32_t& cp) {
+    if (high == 0) return true;
+    if (cp < 0xDC00 || cp > 0xDFFF) return false;
+    cp = 0x10000 + ((high - 0xD800) << 10) + (cp - 0xDC00);
+    high = 0;
+    return true;
+  }
+
   void FontNameByte(char c) {
     FlushFontNameSurrogate();
     fontNameBytes_ += c;
@@ -644,15 +656,8 @@ class BodyReader {
 
   void FontNameCodePoint(char32_t cp) {
     FlushFontNameBytes();
-    if (fontNameHigh_ != 0) {
-      if (cp >= 0xDC00 && cp <= 0xDFFF) {
-        cp = 0x10000 + ((fontNameHigh_ - 0xD800) << 10) + (cp - 0xDC00);
-        fontNameHigh_ = 0;
-      } else {
-        FlushFontNameSurrogate();
-      }
-    }
-    if (cp >= 0xD800 && cp <= 0xDBFF) {
+    if (!JoinSurrogate(fontNameHigh_, cp)) FlushFontNameSurrogate();
+    if (IsHighSurrogate(cp)) {
       fontNameHigh_ = cp;
     } else if (!IsDroppedChar(cp)) {
       AppendUtf8(fontName_, cp);
@@ -777,15 +782,8 @@ class BodyReader {
   }
 
   void CodePoint(char32_t cp) {
-    if (pendingHigh_ != 0) {
-      if (cp >= 0xDC00 && cp <= 0xDFFF) {
-        cp = 0x10000 + ((pendingHigh_ - 0xD800) << 10) + (cp - 0xDC00);
-        pendingHigh_ = 0;
-      } else {
-        FlushSurrogate();
-      }
-    }
-    if (cp >= 0xD800 && cp <= 0xDBFF) {
+    if (!JoinSurrogate(pendingHigh_, cp)) FlushSurrogate();
+    if (IsHighSurrogate(cp)) {
       pendingHigh_ = cp;
       highState_ = state_;
       return;
