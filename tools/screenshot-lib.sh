@@ -60,3 +60,29 @@ shot_screen() {
     sleep 0.1
   done
 }
+
+# Runs the picture test FILTER of test program PROG (built in $build) on the
+# screen, which holds its window until the picture is taken, and captures the
+# visible window of that program whose title is TITLE, with its frame, into
+# OUT: shot_held_test PROG FILTER TITLE OUT
+shot_held_test() {
+  local prog_name=$1 filter=$2 title=$3 out=$4 prog win="" _
+  mkdir -p "$tmp/run"
+  chmod 700 "$tmp/run"
+  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp/run PIROL_SHOT_HOLD=$tmp/taken \
+    "$build/tests/$prog_name" --gtest_filter="$filter" >"$tmp/test.log" 2>&1 &
+  prog=$!
+  SHOT_PIDS=("$prog" "${SHOT_PIDS[@]}")
+  for _ in $(seq 100); do
+    win=$(xdotool search --all --onlyvisible --pid "$prog" --name "^$title\$" 2>/dev/null | head -1) && [ -n "$win" ] && break
+    kill -0 "$prog" 2>/dev/null || { cat "$tmp/test.log" >&2; echo "the test ended before the picture was taken" >&2; exit 1; }
+    sleep 0.2
+  done
+  [ -n "$win" ] || { echo "no window '$title'" >&2; exit 1; }
+  sleep "${PIROL_SHOT_DELAY:-2}"
+  mkdir -p "$(dirname "$out")"
+  import -frame -window "$win" "$out"
+  touch "$tmp/taken"
+  wait "$prog" || { cat "$tmp/test.log" >&2; echo "the picture test failed" >&2; exit 1; }
+  echo "wrote $out"
+}

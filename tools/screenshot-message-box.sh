@@ -16,23 +16,4 @@ shot_need Xvfb:xvfb openbox:openbox xprop:x11-utils xdotool:xdotool import:image
 shot_build "$build" mainwindow_tests -- tests/mainwindow_tests
 shot_screen
 
-mkdir -p "$tmp/run"
-chmod 700 "$tmp/run"
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp/run PIROL_SHOT_HOLD=$tmp/taken \
-  "$build/tests/mainwindow_tests" --gtest_filter=MessageBoxLines.Warning24OnTheScreen \
-  >"$tmp/test.log" 2>&1 &
-prog=$!
-SHOT_PIDS=("$prog" "${SHOT_PIDS[@]}")
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --all --onlyvisible --pid "$prog" --name '^Info Turnierabbruch$' 2>/dev/null | head -1) && [ -n "$win" ] && break
-  kill -0 "$prog" 2>/dev/null || { cat "$tmp/test.log" >&2; echo "the test ended before the picture was taken" >&2; exit 1; }
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "no window 'Info Turnierabbruch'" >&2; exit 1; }
-sleep "${PIROL_SHOT_DELAY:-2}"
-mkdir -p "$(dirname "$out")"
-import -frame -window "$win" "$out"
-touch "$tmp/taken"
-wait "$prog" || { cat "$tmp/test.log" >&2; echo "the picture test failed" >&2; exit 1; }
-echo "wrote $out"
+shot_held_test mainwindow_tests MessageBoxLines.Warning24OnTheScreen "Info Turnierabbruch" "$out"
