@@ -133,6 +133,16 @@ xr_seven_played_rounds() {
   done
 }
 
+# Tournament $1 of these seven teams, every round played, on drive C:: its
+# header (dated $2, default 12.1.2009), teams and rounds files; sets header,
+# teams and rounds to their host paths.
+xr_seven_played_tournament() {
+  xr_tournament_files "$1"
+  printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$1" "${2:-12.1.2009}" "Gruber" "Maier" "EC Haag" | xr_write "$header"
+  xr_seven_teams | xr_write "$teams"
+  xr_seven_played_rounds | xr_write "$rounds"
+}
+
 # Starts the program and opens tournament $1 with Ctrl+O (the open dialog
 # starts in the tournament folder with the file-name box focused); XR_MAIN is
 # then its main window, focused.

@@ -7,11 +7,7 @@ source "$(dirname "$0")/lib.sh"
 xr_init
 
 name=Stadtmeisterschaft
-xr_tournament_files "$name"
-
-printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$name" "12.1.2009" "Gruber" "Maier" "EC Haag" | xr_write "$header"
-xr_seven_teams | xr_write "$teams"
-xr_seven_played_rounds | xr_write "$rounds"
+xr_seven_played_tournament "$name"
 
 xr_open_tournament "$name"
 

@@ -17,11 +17,7 @@ source "$(dirname "$0")/lib.sh"
 xr_init
 
 name=Stadtmeisterschaft
-xr_tournament_files "$name"
-
-printf '%s\n' " 7" " 3" " 1" " 0" " 0" "$name" "12.1.2009" "Gruber" "Maier" "EC Haag" | xr_write "$header"
-xr_seven_teams | xr_write "$teams"
-xr_seven_played_rounds | xr_write "$rounds"
+xr_seven_played_tournament "$name"
 
 # Line (1-based) of team t's game points in round r (both 1-based): 27 lines
 # a round, 6 lane lines, then 3 lines a team.
