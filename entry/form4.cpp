@@ -11,6 +11,10 @@ namespace pirol {
 namespace {
 
 constexpr char kSaveCaption[] = "Mannschaften Speichern";
+constexpr char kOpenedDamaged[] =
+    "Angezeigt werden die Mannschaften, soweit sie gelesen werden konnten. 'Mannschaften Speichern' fragt, "
+    "bevor es die angezeigten Mannschaften über die Datei schreibt.";
+constexpr char kOverwriteQuestion[] = "Wollen Sie die Datei mit den angezeigten Mannschaften überschreiben?";
 
 constexpr const char* kGridTitles[] = {"Startnummer", "Vereinsname", "Spielführer", "2. Spieler",
                                        "3. Spieler",  "4. Spieler",  "5. Spieler"};
@@ -39,7 +43,7 @@ void Form4::LoadTeams() {
   data.teamCount = header.teamCount;
   data.tournamentName = header.tournamentName;
   in.Clear();
-  LoadTeamsFile(in, data.tournamentName);
+  const FileRead read = LoadTeamsFileJudged(in, data.tournamentName);
   ParseTeams();
   loadedClubName_ = data.clubName;
   FillTeamList();
@@ -47,6 +51,8 @@ void Form4::LoadTeams() {
   ShowTeam(0);
   textb_startnummer->SetText("1");
   textb_vereinsname->SetFocus();
+  if (read == FileRead::kDamaged)
+    WMessageBox::Warn("Mannschaften", UnreadableFileText(TeamsFilePath(data.tournamentName), kOpenedDamaged));
 }
 
 void Form4::ParseTeams() {
@@ -141,12 +147,11 @@ bool Form4::KeepStoredMarkers() {
   // Gone: no marker was stored meanwhile, and the form's copy is the whole
   // of the teams there is.
   if (read == FileRead::kMissing) return true;
-  // Damaged: its markers cannot be read. The form stays open, so that no
-  // edit is lost.
-  if (read == FileRead::kDamaged) {
-    WMessageBox::Warn(kSaveCaption, UnreadableFileText(TeamsFilePath(data.tournamentName)));
-    return false;
-  }
+  // Damaged: its markers cannot be read, and only the form's teams can ever
+  // replace it. No keeps the form open with every edit.
+  if (read == FileRead::kDamaged)
+    return WMessageBox::Ask(kSaveCaption,
+                            UnreadableFileText(TeamsFilePath(data.tournamentName), kOverwriteQuestion));
   auto stored = std::make_unique<TournamentData>();
   stored->teamCount = data.teamCount;
   ReadTeams(*stored, in);

@@ -15,7 +15,8 @@ class Form4 : public __Form4_Base {
   ~Form4() override;
 
   // Opening: header from "zwischen", the teams file, list, grid, first team,
-  // start number "1", focus on the club name.
+  // start number "1", focus on the club name; a teams file that cannot be
+  // read whole is shown as far as it was read, and the user is told so.
   void LoadTeams();
   // The teams of slots 0 .. teamCount - 1 from the read buffer, which is
   // emptied afterwards.
@@ -67,7 +68,8 @@ class Form4 : public __Form4_Base {
   void HelpOn(WWindow* control, int contextId);
   // Carries the markers the main window stored in the teams file since the
   // opening over to the form's teams; false (after telling the user) when a
-  // club name cannot be merged and nothing may be written.
+  // club name cannot be merged and nothing may be written, or when the file
+  // cannot be read and the user does not want it overwritten.
   bool KeepStoredMarkers();
 
   // The club names as the opening read them, to tell the main window's

@@ -279,41 +279,81 @@ TEST_F(TwoWindows, ATeamsFileGoneBeforeTheSaveIsWrittenFromTheForm) {
   EXPECT_EQ(TeamsFile(), before);
 }
 
-// A teams file damaged before the save: its markers cannot be kept, so the
-// form writes nothing, says so once, and stays open with its edits, which a
-// later save stores once the file is whole again.
-TEST_F(TwoWindows, ADamagedTeamsFileIsNotSavedOverAndTheFormKeepsItsEdits) {
+// A damaged teams file, found at the opening or only at the save: the save
+// asks before it writes the form's teams over it. No leaves the file byte
+// for byte and the form open with its edits; Yes writes the form's teams,
+// after which the file reads whole and the main window marks teams again. A
+// folder or a file without permission cannot be replaced: the write fails
+// and says so.
+TEST_F(TwoWindows, ADamagedTeamsFileIsOverwrittenOnlyWhenTheUserSaysSo) {
   const std::filesystem::path file = HostPath(TeamsFilePath(kName));
-  for (const DamageCase& damage : DamageCases()) {
-    SCOPED_TRACE(damage.what);
-    RemoveDamaged(file);
-    Prepare();
-    const std::string whole = Snapshot(file);
-    OpenTeamsForm();
-    EditTeam(2, &__Form4_Base::textb_spielfuehrer, "Neuer Kapitän");
-    if (!DamageFile(file, damage.damage)) {
-      std::cout << "skipped: " << damage.what << " does not stop this user from reading\n";
-      Click(Teams()->cb_abbrechen);
-      continue;
-    }
-    const std::string damaged = Snapshot(file);
-    const std::size_t boxes = MessageBox().Shown().size();
-    MessageBox().Expect("Mannschaften Speichern",
-                        "Die Datei " + TeamsFilePath(kName) +
-                            " konnte nicht gelesen werden.\nEs wurde nichts gespeichert, damit die Datei nicht "
-                            "überschrieben wird.");
-    Save();
-    EXPECT_EQ(MessageBox().Pending(), 0u);
-    EXPECT_EQ(MessageBox().Shown().size(), boxes + 1);
-    EXPECT_EQ(Snapshot(file), damaged);
-    ASSERT_TRUE(Teams()->IsValid());
+  const std::string unreadable = "Die Datei " + TeamsFilePath(kName) + " konnte nicht gelesen werden.\n";
+  const std::string question = unreadable + "Wollen Sie die Datei mit den angezeigten Mannschaften überschreiben?";
+  for (const bool atOpening : {true, false})
+    for (const DamageCase& damage : DamageCases()) {
+      SCOPED_TRACE(std::string(damage.what) + (atOpening ? ", before the opening" : ", while the form is open"));
+      RemoveDamaged(file);
+      Prepare();
+      std::vector<std::string> expected = TeamsFile();
+      if (atOpening) {
+        if (!DamageFile(file, damage.damage)) {
+          std::cout << "skipped: " << damage.what << " does not stop this user from reading\n";
+          continue;
+        }
+        MessageBox().Expect("Mannschaften",
+                            unreadable + "Angezeigt werden die Mannschaften, soweit sie gelesen werden konnten. "
+                                         "'Mannschaften Speichern' fragt, bevor es die angezeigten Mannschaften "
+                                         "über die Datei schreibt.");
+      }
+      OpenTeamsForm();
+      ASSERT_EQ(MessageBox().Pending(), 0u);
+      if (atOpening && damage.damage == Damage::kCut) {
+        EXPECT_EQ(Teams()->data.clubName[0], kClubs[0]);
+      }
+      // What the opening could not read is typed anew.
+      Retype(Teams()->textb_startnummer, "2");
+      Retype(Teams()->textb_vereinsname, kClubs[1]);
+      Retype(Teams()->textb_spielfuehrer, "Neuer Kapitän");
+      Retype(Teams()->textb_spieler2, "Zweiter 2");
+      Click(Teams()->cb_okMannschaften);
+      expected[CaptainLine(2)] = "Neuer Kapitän";
+      if (!atOpening && !DamageFile(file, damage.damage)) {
+        std::cout << "skipped: " << damage.what << " does not stop this user from reading\n";
+        Click(Teams()->cb_abbrechen);
+        continue;
+      }
+      const std::string damaged = Snapshot(file);
 
-    RemoveDamaged(file);
-    { std::ofstream(file, std::ios::binary) << whole; }
-    Save();
-    EXPECT_FALSE(Teams()->IsValid());
-    EXPECT_EQ(TeamsFile()[CaptainLine(2)], "Neuer Kapitän");
-  }
+      MessageBox().Expect("Mannschaften Speichern", question, MessageAnswer::No);
+      Save();
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      EXPECT_EQ(Snapshot(file), damaged);
+      ASSERT_TRUE(Teams()->IsValid());
+      EXPECT_EQ(Teams()->data.member1[1], "Neuer Kapitän");
+
+      const bool replaceable = damage.damage == Damage::kCut || damage.damage == Damage::kNoRtf;
+      MessageBox().Expect("Mannschaften Speichern", question, MessageAnswer::Yes);
+      if (!replaceable) MessageBox().Expect("Speichern", "Die Datei " + TeamsFilePath(kName) + " konnte nicht geschrieben werden.");
+      Save();
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      EXPECT_FALSE(Teams()->IsValid());
+      if (!replaceable) {
+        EXPECT_EQ(Snapshot(file), damaged);
+        continue;
+      }
+      LineBuffer read;
+      EXPECT_EQ(LoadTeamsFileJudged(read, kName), FileRead::kWhole);
+      const std::vector<std::string> written = TeamsFile();
+      ASSERT_EQ(written.size(), expected.size());
+      EXPECT_EQ(written[ClubLine(2)], kClubs[1]);
+      EXPECT_EQ(written[CaptainLine(2)], "Neuer Kapitän");
+      // Nothing was lost while the form was open.
+      if (!atOpening) {
+        EXPECT_EQ(written, expected);
+      }
+      Disqualify(2);
+      EXPECT_EQ(TeamsFile()[ClubLine(2)], std::string(kClubs[1]) + " d_q");
+    }
 }
 
 }  // namespace
