@@ -144,15 +144,17 @@ class Form1 : public __Form1_Base {
   void ExitProgram();
   // The teams file, then the mode's row and its schedule template, as the
   // open command, the printouts and the special events need them. Returns
-  // the path of the first of the two files that is there but could not be
-  // read whole.
+  // the box text for the first of the two files that is there but could not
+  // be read whole.
   std::optional<std::string> ReloadTeamsAndSchedule();
 
   // The header files through the buffer Richtextbox_turnier.
   void CollectHeader();
   void WriteTournamentHeader();
   void SaveTournamentFile();
-  void OpenTournamentDialog();
+  // The file dialog, then the chosen file into the read buffer; returns the
+  // box text when the file is there but could not be read whole.
+  std::optional<std::string> OpenTournamentDialog();
   void ReadTournamentHeader();
 
   // With no tournament open: says so, puts the focus on the name box and

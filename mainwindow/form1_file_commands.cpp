@@ -18,6 +18,10 @@ namespace {
 
 constexpr const char kSaveCaption[] = "Speichern";
 constexpr const char kSaveQuestion[] = "Wollen Sie das Turnier speichern?";
+constexpr const char kScheduleIncomplete[] = "Der Spielplan ist unvollständig; es wurde nichts gespeichert.";
+constexpr const char kHeaderShownAsRead[] =
+    "Die Turnierdaten werden angezeigt, soweit sie gelesen werden konnten. Bitte prüfen Sie sie vor dem "
+    "Speichern.";
 
 // The file's name without its folder and its extension.
 std::string BaseName(const std::string& path) {
@@ -47,10 +51,13 @@ bool Form1::menu_Turnier_Oeffnen_Click(WObject*, WEventData*) {
   NewTournament();
   // The reset has used the guard up on emptying the name box.
   nameEditGuard = 1;
-  OpenTournamentDialog();
+  const std::optional<std::string> damaged = OpenTournamentDialog();
   // Also after Cancel: the emptied buffer then reads as an empty tournament.
   ReadTournamentHeader();
   ReloadTeamsAndSchedule();
+  // A later save writes the boxes back, so the user sees them before being
+  // told that they may be incomplete.
+  if (damaged) WMessageBox::Warn("Turnier Öffnen", *damaged);
   return false;
 }
 
@@ -128,10 +135,11 @@ std::optional<std::string> Form1::ReloadTeamsAndSchedule() {
   LineBuffer& schedule = Richtextbox_Haupt_Modus->Buffer();
   const bool scheduleWhole = LoadModeTemplate(schedule, templateName);
   ReadModeTemplate(data, schedule);
-  if (teamsRead == FileRead::kDamaged) return TeamsFilePath(tournamentName);
-  // A mode without a template reads no file.
+  if (teamsRead == FileRead::kDamaged) return UnreadableFileText(TeamsFilePath(tournamentName));
+  // A mode without a template reads no file. No command writes the template,
+  // so its text tells of the schedule instead.
   if (!templateName.empty() && JudgeRead(scheduleWhole, ModeTemplatePath(templateName)) == FileRead::kDamaged)
-    return ModeTemplatePath(templateName);
+    return UnreadableFileText(ModeTemplatePath(templateName), kScheduleIncomplete);
   return std::nullopt;
 }
 
@@ -161,15 +169,17 @@ void Form1::SaveTournamentFile() {
   SetText(tournamentName);
 }
 
-void Form1::OpenTournamentDialog() {
+std::optional<std::string> Form1::OpenTournamentDialog() {
   fileDialog->SetFileName("C:\\Pirol_07\\Turniere\\*.rtf");
-  if (!fileDialog->ShowOpen()) return;
+  if (!fileDialog->ShowOpen()) return std::nullopt;
   const std::string path = fileDialog->GetFileName();
-  Richtextbox_turnier->Buffer().LoadFromFile(path);
+  const bool whole = Richtextbox_turnier->Buffer().LoadFromFile(path);
   tournamentName = BaseName(path);
   data.tournamentName = tournamentName;
   SetText(tournamentName);
   label_1->SetText(tournamentName);
+  if (JudgeRead(whole, path) != FileRead::kDamaged) return std::nullopt;
+  return UnreadableFileText(path, kHeaderShownAsRead);
 }
 
 void Form1::ReadTournamentHeader() {

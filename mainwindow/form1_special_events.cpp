@@ -100,7 +100,7 @@ int ByesPerRound(const TournamentData& d) {
   return row ? row->byesPerRound : 0;
 }
 
-// The readers return the path of a file that is there but could not be
+// The readers return the box text for a file that is there but could not be
 // read whole.
 using Damaged = std::optional<std::string>;
 
@@ -108,7 +108,7 @@ Damaged ReadTeamsFile(Form1& f) {
   LineBuffer& buf = f.Richtextbox_turnier->Buffer();
   const FileRead read = LoadTeamsFileJudged(buf, tournamentName);
   ReadTeams(f.data, buf);
-  return read == FileRead::kDamaged ? Damaged(TeamsFilePath(tournamentName)) : std::nullopt;
+  return read == FileRead::kDamaged ? Damaged(UnreadableFileText(TeamsFilePath(tournamentName))) : std::nullopt;
 }
 
 bool WriteTeamsFile(Form1& f) {
@@ -121,16 +121,16 @@ Damaged ReadRoundsFile(Form1& f) {
   LineBuffer& buf = f.Richtextbox_Haupt_Modus->Buffer();
   const FileRead read = LoadRoundsFileJudged(buf, tournamentName);
   ParseRounds(f.data, buf);
-  return read == FileRead::kDamaged ? Damaged(RoundsFilePath(tournamentName)) : std::nullopt;
+  return read == FileRead::kDamaged ? Damaged(UnreadableFileText(RoundsFilePath(tournamentName))) : std::nullopt;
 }
 
 // An event writes back what it read: with a file read only in part it would
 // store the rest as empty, so it stops before writing anything. The entry
 // stays open.
 bool RefuseDamaged(const char* caption, std::initializer_list<Damaged> reads) {
-  for (const Damaged& path : reads) {
-    if (!path) continue;
-    WMessageBox::Warn(caption, UnreadableFileText(*path));
+  for (const Damaged& text : reads) {
+    if (!text) continue;
+    WMessageBox::Warn(caption, *text);
     return true;
   }
   return false;

@@ -3,9 +3,11 @@
 // tournament and the same one opened again; then the edge cases of the new,
 // open, save and end commands.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/damaged_files.h"
 #include "tests/mainwindow/first_road_fixture.h"
 #include "ui/core/text.h"
 
@@ -291,6 +293,32 @@ TEST_F(Road, OpenTakesTheNameStoredInTheFile) {
   EXPECT_FALSE(Menu(kSave));
   EXPECT_EQ(FileText("C:\\Pirol_07\\Turniere\\Herbst.rtf"),
             Joined({" 5", " 2", " 1", " 0", " 0", "Herbst", "1.10.", "", "", ""}));
+}
+
+// A tournament file cut after its date line: the open shows what it read
+// and says that the header may be incomplete; the open writes nothing.
+TEST_F(Road, ATournamentFileCutShortOpensWithABoxAndIsNotWritten) {
+  const std::string path = "C:\\Pirol_07\\Turniere\\Herbst.rtf";
+  LineBuffer buf;
+  buf.SetText(Joined({" 5", " 2", " 1", " 0", " 0", "Herbst", "1.10.", "Gruber", "Maier", "ESV Aying"}));
+  ASSERT_TRUE(buf.SaveToFile(path));
+  const std::filesystem::path host = drive_ / "Pirol_07/Turniere/Herbst.rtf";
+  std::string bytes = Snapshot(host);
+  const std::size_t date = bytes.find("1.10.");
+  ASSERT_NE(date, std::string::npos);
+  bytes.resize(date + 5);
+  { std::ofstream(host, std::ios::binary | std::ios::trunc) << bytes; }
+  FileDialog().Expect(false, path);
+  MessageBox().Expect("Turnier Öffnen", "Die Datei " + path +
+                                            " konnte nicht gelesen werden.\nDie Turnierdaten werden angezeigt, soweit "
+                                            "sie gelesen werden konnten. Bitte prüfen Sie sie vor dem Speichern.");
+  Menu(kOpen);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(Boxes().name, "Herbst");
+  EXPECT_EQ(Boxes().date, "1.10.");
+  EXPECT_EQ(Boxes().manager, "");
+  EXPECT_EQ(Snapshot(host), bytes);
+  EXPECT_EQ(WrittenFiles(), (std::vector<std::string>{"Herbst.rtf"}));
 }
 
 // A name read from a file that makes no file name: every save says why and

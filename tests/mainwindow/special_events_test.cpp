@@ -987,8 +987,8 @@ struct DamagedReadCase {
 };
 
 // Each event that writes back what it read, with one of its files damaged:
-// one box under the command's name that names the file, no success, and
-// every file byte for byte as it was.
+// one box under the command's name that names the file and what follows,
+// no success, and every file byte for byte as it was.
 TEST_F(SpecialEvents, AnEventWithADamagedFileSaysSoAndWritesNothing) {
   const DamagedReadCase cases[] = {
       {"not appeared, teams", kNotAppeared, "Nichtantreten einer Mannschaft", DamagedReadCase::kTeams},
@@ -997,6 +997,7 @@ TEST_F(SpecialEvents, AnEventWithADamagedFileSaysSoAndWritesNothing) {
       {"disqualification, schedule", kDisqualification, "Disqualifikation", DamagedReadCase::kSchedule},
       {"abort, teams", kAbort, "Turnierabbruch", DamagedReadCase::kTeams},
       {"abort, rounds", kAbort, "Turnierabbruch", DamagedReadCase::kRounds},
+      {"abort, schedule", kAbort, "Turnierabbruch", DamagedReadCase::kSchedule},
       {"deduction, teams", kDeduction, "Nachträglicher Punkteabzug", DamagedReadCase::kTeams},
   };
   const Tournament played = Played(7, 1, 0);
@@ -1030,9 +1031,11 @@ TEST_F(SpecialEvents, AnEventWithADamagedFileSaysSoAndWritesNothing) {
         Retype(form->textb_abzMannsch, "3");
         Retype(form->textb_abzPkte, "2");
       }
-      MessageBox().Expect(c.caption, "Die Datei " + paths[c.file] +
-                                         " konnte nicht gelesen werden.\nEs wurde nichts gespeichert, damit die "
-                                         "Datei nicht überschrieben wird.");
+      // No command writes the schedule template.
+      const std::string consequence = c.file == DamagedReadCase::kSchedule
+                                          ? "Der Spielplan ist unvollständig; es wurde nichts gespeichert."
+                                          : "Es wurde nichts gespeichert, damit die Datei nicht überschrieben wird.";
+      MessageBox().Expect(c.caption, "Die Datei " + paths[c.file] + " konnte nicht gelesen werden.\n" + consequence);
       Click(form->cb_ok_Bes);
       EXPECT_EQ(MessageBox().Pending(), 0u);
       EXPECT_EQ(MessageBox().Shown().size(), boxes + 1);
