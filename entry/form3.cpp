@@ -27,7 +27,11 @@ namespace {
 constexpr char kWalkoverText[] = "100";
 
 constexpr char kShowsLastRead[] = "Angezeigt werden die Ergebnisse, wie sie zuletzt gelesen wurden.";
-constexpr char kNotStored[] = "Die Runde wurde nicht gespeichert, damit die Datei nicht überschrieben wird.";
+constexpr char kOverwriteRounds[] = "Wollen Sie die Datei mit den angezeigten Ergebnissen überschreiben?";
+constexpr char kOpenedRounds[] =
+    "Angezeigt werden die Ergebnisse, soweit sie gelesen werden konnten. 'OK' fragt, bevor es die angezeigten "
+    "Ergebnisse über die Datei schreibt.";
+constexpr char kOpenedTeams[] = "Angezeigt werden die Mannschaften, soweit sie gelesen werden konnten.";
 constexpr char kShowsTeamsLastRead[] = "Angezeigt werden die Mannschaften, wie sie zuletzt gelesen wurden.";
 constexpr char kTeamsNotKnown[] = "Die Runde wurde nicht gespeichert.";
 
@@ -108,7 +112,7 @@ void Form3::Open() {
   data.tournamentName = buf.GetLine(5);
   ReadTournamentHeader(data, buf);
   SetText("Ergebnisse " + data.tournamentName);
-  LoadTeamsFile(buf, data.tournamentName);
+  const bool teamsWhole = LoadTeamsFileJudged(buf, data.tournamentName) != FileRead::kDamaged;
   ReadTeams(data, buf);
   // A mode without a template keeps these: not the last tournament's.
   data.roundCount = 0;
@@ -117,12 +121,15 @@ void Form3::Open() {
   LoadModeTemplate(buf, templateName);
   ReadModeTemplate(data, buf);
   FillRoundList();
-  LoadRoundsFile(buf, data.tournamentName);
+  const bool roundsWhole = LoadRoundsFileJudged(buf, data.tournamentName) != FileRead::kDamaged;
   ParseRounds(data, buf);
   buf.Clear();
   SumResults(data);
   GoToRound(currentRound);
   FillTotalsGrid();
+  // Said at once, before anybody types a round that "OK" could not store.
+  if (!teamsWhole) TellFileUnreadable(TeamsFilePath(data.tournamentName), kOpenedTeams);
+  if (!roundsWhole) TellFileUnreadable(RoundsFilePath(data.tournamentName), kOpenedRounds);
 }
 
 void Form3::FillRoundList() {
@@ -326,9 +333,13 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
   if (!EntriesAreResults()) return false;
   // What the main window stored meanwhile (a disqualification, an abort)
   // stays: only the confirmed round is taken from the boxes.
+  // A rounds file that cannot be read whole is written over only when the
+  // user says so: refusing for ever would leave the tournament stuck.
   if (!ReloadRounds()) {
-    TellFileUnreadable(RoundsFilePath(data.tournamentName), kNotStored);
-    return false;
+    const std::weak_ptr<const char> self = LifeToken();
+    if (!WMessageBox::Ask("Ergebnisse", UnreadableFileText(RoundsFilePath(data.tournamentName), kOverwriteRounds)))
+      return false;
+    if (self.expired() || !IsValid()) return false;
   }
   // The round is scored, summed and put out with the names and markers as
   // stored now, not as the form read them at its opening.

@@ -215,8 +215,8 @@ TEST_F(Form3Events, ARoundsFileThatCannotBeReadKeepsTheRoundsInMemoryAndIsNotWri
   }
 
   Type(BoxA(1), "3");
-  MessageBox().Expect("Ergebnisse",
-                      unreadable + "Die Runde wurde nicht gespeichert, damit die Datei nicht überschrieben wird.");
+  MessageBox().Expect("Ergebnisse", unreadable + "Wollen Sie die Datei mit den angezeigten Ergebnissen überschreiben?",
+                      Answer::No);
   Click(form->cb_ok_Ergebnisse);
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_TRUE(failedWrites.empty());
@@ -224,6 +224,60 @@ TEST_F(Form3Events, ARoundsFileThatCannotBeReadKeepsTheRoundsInMemoryAndIsNotWri
   EXPECT_TRUE(form->IsValid());
   // Nothing of the refused round reached the memory either.
   EXPECT_EQ(form->data.laneResultA[0][1], d.laneResultA[0][1]);
+}
+
+// A rounds file cut short before the form opens: said at the opening, the
+// rounds shown as far as they were read; "OK" asks, No stores nothing, Yes
+// writes the file whole again with the confirmed round.
+TEST_F(Form3Events, ARoundsFileCutShortIsSaidAtOpeningAndWrittenOverOnlyWhenTheUserSaysSo) {
+  const std::vector<std::string> clubs = Clubs(7);
+  const TournamentData d = PlayedSeven(clubs);
+  Store(d, clubs);
+  const std::string path = RoundsFilePath(kName);
+  const std::filesystem::path file = drive_ / "Pirol_07/Turniere/Runden" / ("Runden_" + std::string(kName) + ".rtf");
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) * 6 / 10);
+  const std::string cut = FileText(path);
+  const std::string unreadable = "Die Datei " + path + " konnte nicht gelesen werden.\n";
+
+  MessageBox().Expect("Ergebnisse", unreadable +
+                                        "Angezeigt werden die Ergebnisse, soweit sie gelesen werden konnten. 'OK' "
+                                        "fragt, bevor es die angezeigten Ergebnisse über die Datei schreibt.");
+  Open();
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  MessageBox().Expect("Ergebnisse", unreadable + "Angezeigt werden die Ergebnisse, wie sie zuletzt gelesen wurden.");
+  ChooseRound(1);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  Type(BoxA(1), "3");
+  const std::string question = unreadable + "Wollen Sie die Datei mit den angezeigten Ergebnissen überschreiben?";
+  MessageBox().Expect("Ergebnisse", question, Answer::No);
+  Click(form->cb_ok_Ergebnisse);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(FileText(path), cut);
+  EXPECT_TRUE(form->IsValid());
+
+  MessageBox().Expect("Ergebnisse", question, Answer::Yes);
+  ConfirmAndSayNo();
+  EXPECT_TRUE(failedWrites.empty());
+  LineBuffer buf;
+  EXPECT_EQ(LoadRoundsFileJudged(buf, kName), FileRead::kWhole);
+  const std::vector<std::string> lines = RoundsLines(kName);
+  ASSERT_GE(lines.size(), static_cast<std::size_t>(2 * kBlock));
+  EXPECT_EQ(Block(lines, 1)[0], " 3");  // the confirmed round, lane 1
+}
+
+// A teams file cut short before the form opens is said at once.
+TEST_F(Form3Events, ATeamsFileCutShortIsSaidAtOpening) {
+  const std::vector<std::string> clubs = Clubs(7);
+  Store(PlayedSeven(clubs), clubs);
+  const std::filesystem::path file =
+      drive_ / "Pirol_07/Turniere/Mannschaften" / ("Mannschaften_" + std::string(kName) + ".rtf");
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) * 6 / 10);
+  MessageBox().Expect("Ergebnisse", "Die Datei " + TeamsFilePath(kName) +
+                                        " konnte nicht gelesen werden.\nAngezeigt werden die Mannschaften, soweit "
+                                        "sie gelesen werden konnten.");
+  Open();
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(form->data.clubName[0], clubs[0]);  // what was read is shown
 }
 
 // ---- what the other windows store while the form is open ---------------------
