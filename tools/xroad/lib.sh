@@ -12,6 +12,7 @@
 #   xr_start                start the program, wait for its main window; sets XR_MAIN (window id)
 #   xr_wait_window REGEX [S]   wait up to S seconds (10) for a visible window whose name matches; prints its id
 #   xr_no_window REGEX [S]  wait until no visible window matches (a box that should close)
+#   xr_answer CAPTION KEY   answer the box CAPTION with KEY and wait until it is gone
 #   xr_focus WID            raise and focus a window
 #   xr_key KEY...           press keys (xdotool names: Tab, Return, alt+d, ctrl+n, ...)
 #   xr_type TEXT            type plain ASCII text (no umlauts, no capitals trouble: use xr_paste)
@@ -143,6 +144,15 @@ xr_seven_played_tournament() {
   xr_seven_played_rounds | xr_write "$rounds"
 }
 
+# Cuts the data file $1 to 60 % of its bytes, as a file damaged on the disk,
+# and keeps the cut file as $XR_TMP/$2.before to compare against.
+xr_cut_file() {
+  local size
+  size=$(stat -c %s "$1")
+  truncate -s $((size * 6 / 10)) "$1"
+  cp "$1" "$XR_TMP/$2.before"
+}
+
 # Starts the program and opens tournament $1 with Ctrl+O (the open dialog
 # starts in the tournament folder with the file-name box focused); XR_MAIN is
 # then its main window, focused.
@@ -193,6 +203,16 @@ xr_no_window() {
     sleep 0.1
   done
   xr_fail "window '$regex' is still open after ${secs}s"
+}
+
+# Waits for the box or question captioned $1, answers it with key $2
+# (Return, Escape, ...) and waits until it is gone.
+xr_answer() {
+  local box
+  box=$(xr_wait_window "^$1\$" 10) || xr_fail "no box '$1'"
+  xr_focus "$box"
+  xr_key "$2"
+  xr_no_window "^$1\$" 10
 }
 
 xr_focus() {

@@ -11,25 +11,15 @@ xr_init
 
 name=Stadtmeisterschaft
 xr_seven_played_tournament "$name"
-size=$(stat -c %s "$rounds")
-truncate -s $((size * 6 / 10)) "$rounds"
-cp "$rounds" "$XR_TMP/rounds.before"
+xr_cut_file "$rounds" rounds
 if xr_lines "$rounds" >/dev/null; then xr_fail "the cut rounds file still reads whole"; fi
-
-answer() {  # caption, key
-  local box
-  box=$(xr_wait_window "^$1\$" 10) || xr_fail "no box '$1'"
-  xr_focus "$box"
-  xr_key "$2"
-  xr_no_window "^$1\$" 10
-}
 
 xr_open_tournament "$name"
 
 # "Ergebnisse" - "Ergebnisse eingeben und ändern": one box on the damaged
 # file before the form takes input, then round 1 is shown.
 xr_key alt+e e
-answer Ergebnisse Return
+xr_answer Ergebnisse Return
 form=$(xr_wait_window "^Ergebnisse $name\$" 10) || xr_fail "the results form did not open"
 xr_focus "$form"
 
@@ -55,9 +45,9 @@ xr_wait_window "^Ergebnisse $name\$" 2 >/dev/null || xr_fail "the form closed on
 
 # Return is Yes: the file is written whole, then the usual questions.
 confirm
-answer Ergebnisse Return
-answer Drucken Escape
-answer "Nächste Runde" Escape
+xr_answer Ergebnisse Return
+xr_answer Drucken Escape
+xr_answer "Nächste Runde" Escape
 xr_no_window "^Ergebnisse $name\$" 10
 
 xr_lines "$rounds" >/dev/null || xr_fail "the rounds file does not read whole after Yes"
@@ -76,7 +66,7 @@ cp "$rounds" "$XR_TMP/rounds.after"
 # "Beenden" asks whether to save the tournament; Escape is No.
 xr_focus "$XR_MAIN"
 xr_key alt+d b
-answer Speichern Escape
+xr_answer Speichern Escape
 xr_wait_exit 10
 cmp -s "$rounds" "$XR_TMP/rounds.after" || xr_fail "the rounds file changed after the form wrote it"
 echo "road results-damaged: kept on No, written whole on Yes"

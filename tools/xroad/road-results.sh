@@ -42,25 +42,17 @@ enter_round() {
   xr_type "$4"
   xr_click_dlu "$form" 440 387
 }
-answer() {  # caption, key
-  local box
-  box=$(xr_wait_window "^$1\$" 10) || xr_fail "no question '$1'"
-  xr_focus "$box"
-  xr_key "$2"
-  xr_no_window "^$1\$" 10
-}
-
 enter_round 7 3 5 5
-answer Drucken Escape
-answer "Nächste Runde" Return
+xr_answer Drucken Escape
+xr_answer "Nächste Runde" Return
 enter_round 2 9 100 0
-answer Drucken Escape
-answer "Nächste Runde" Return
+xr_answer Drucken Escape
+xr_answer "Nächste Runde" Return
 enter_round 4 4 11 6
-answer Endergebnis Return
-answer Mannschaftsmitglieder Escape
-answer Aufsteiger Escape
-answer Absteiger Escape
+xr_answer Endergebnis Return
+xr_answer Mannschaftsmitglieder Escape
+xr_answer Aufsteiger Escape
+xr_answer Absteiger Escape
 
 # Options "ok", "Drucken ohne weitere Bearbeitung", output "ok", the print dialog.
 xr_click_dlu "$form" 313 296
@@ -83,7 +75,7 @@ xr_focus "$form"
 xr_click_dlu "$form" 313 296
 xr_click_dlu "$form" 277 342
 xr_click_dlu "$form" 462 350
-answer "Ausgabe über Word" Return
+xr_answer "Ausgabe über Word" Return
 clip=$(xclip -selection clipboard -o)
 grep -qF "Rang  Vereinsname" <<<"$clip" || xr_fail "the clipboard lacks the result text"
 
@@ -96,7 +88,7 @@ xr_focus "$XR_MAIN"
 xr_key alt+d
 sleep 0.3
 xr_key b
-answer Speichern Return
+xr_answer Speichern Return
 xr_wait_exit 10
 
 # Three rounds of 2 x 2 lane lines and 3 x 4 team lines.

@@ -9,9 +9,7 @@ xr_init
 
 name=Stadtmeisterschaft
 xr_seven_played_tournament "$name"
-size=$(stat -c %s "$rounds")
-truncate -s $((size * 6 / 10)) "$rounds"
-cp "$rounds" "$XR_TMP/rounds.before"
+xr_cut_file "$rounds" rounds
 cp "$teams" "$XR_TMP/teams.before"
 
 xr_open_tournament "$name"

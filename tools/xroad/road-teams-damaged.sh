@@ -11,9 +11,7 @@ xr_init
 
 name=Winterpokal
 xr_seven_played_tournament "$name" "9.1.2010"
-size=$(stat -c %s "$teams")
-truncate -s $((size * 6 / 10)) "$teams"
-cp "$teams" "$XR_TMP/teams.before"
+xr_cut_file "$teams" teams
 
 xr_open_tournament "$name"
 

@@ -30,14 +30,6 @@ expect_team() {
   xr_expect_line "$rounds" $((l + 1)) "$4"
   xr_expect_line "$rounds" $((l + 2)) "$5"
 }
-answer() {  # caption, key
-  local box
-  box=$(xr_wait_window "^$1\$" 10) || xr_fail "no box '$1'"
-  xr_focus "$box"
-  xr_key "$2"
-  xr_no_window "^$1\$" 10
-}
-
 xr_open_tournament "$name"
 
 ok_x=$XR_ENTRY_OK_X ok_y=$XR_ENTRY_OK_Y
@@ -58,19 +50,19 @@ xr_click "$XR_MAIN" $((470 * 6 / 4 + 45 + XR_MAIN_DX)) $((205 * 13 / 8 + 16 + XR
 sleep 0.5
 xr_type 6
 xr_click "$XR_MAIN" $((670 + 12 + XR_MAIN_DX)) $((460 + 10 + XR_MAIN_DY))
-answer "Information Nichtantreten" Return
+xr_answer "Information Nichtantreten" Return
 xr_expect_line "$teams" 37 "ESC Dorfen n_a"
 # The form's "OK" on round 1, whose lane 2 (3 against 6) still shows 5:3:
 # refused with one box, the lane shown again with the walkover.
 played=$(xr_lines "$rounds")
 confirm
-answer Ergebnisse Return
+xr_answer Ergebnisse Return
 [ "$(xr_lines "$rounds")" = "$played" ] || xr_fail "the refused OK changed the rounds file"
 xdotool search --onlyvisible --name '^(Drucken|Nächste Runde)$' >/dev/null 2>&1 &&
   xr_fail "the refused OK asked its questions"
 confirm
-answer Drucken Escape
-answer "Nächste Runde" Return
+xr_answer Drucken Escape
+xr_answer "Nächste Runde" Return
 
 # 2. Disqualification of team 2, which sits out round 2, then "OK" on
 # round 2: no lane shown changes, so it is stored at once.
@@ -79,10 +71,10 @@ xr_key alt+b d
 sleep 0.5
 xr_type 2
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
-answer "Information Disqualifikation" Return
+xr_answer "Information Disqualifikation" Return
 confirm
-answer Drucken Escape
-answer "Nächste Runde" Return
+xr_answer Drucken Escape
+xr_answer "Nächste Runde" Return
 
 # 3. Deduction of 3 for team 5, then "OK" on round 3.
 xr_focus "$XR_MAIN"
@@ -92,10 +84,10 @@ xr_type 5
 xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + XR_MAIN_DX)) $((74 * 13 / 8 + 12 + XR_MAIN_DY))
 xr_type 3
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
-answer "Information Abzug Spielpunkte" Return
+xr_answer "Information Abzug Spielpunkte" Return
 confirm
-answer Drucken Escape
-answer "Nächste Runde" Return
+xr_answer Drucken Escape
+xr_answer "Nächste Runde" Return
 before_abort=$(xr_lines "$rounds")
 
 # 4. Abort after round 4 in the main window; the form's "OK" on round 4
@@ -105,11 +97,11 @@ xr_key alt+b t
 sleep 0.5
 xr_type 4
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
-answer "Hinweis Turnierabbruch" Return
+xr_answer "Hinweis Turnierabbruch" Return
 aborted=$(xr_lines "$rounds")
 [ "$aborted" != "$before_abort" ] || xr_fail "the abort did not change the rounds file"
 confirm
-answer "Info Turnierabbruch" Return
+xr_answer "Info Turnierabbruch" Return
 [ "$(xr_lines "$rounds")" = "$aborted" ] || xr_fail "the refused OK changed the rounds file"
 xdotool search --onlyvisible --name '^(Drucken|Nächste Runde)$' >/dev/null 2>&1 &&
   xr_fail "the refused OK asked its questions"
@@ -120,7 +112,7 @@ xr_click_dlu "$form" 558 387
 xr_no_window "^Ergebnisse $name\$" 10
 xr_focus "$XR_MAIN"
 xr_key alt+d b
-answer Speichern Escape
+xr_answer Speichern Escape
 xr_wait_exit 10
 
 # The markers stay in the teams file, which the form never writes.
