@@ -39,6 +39,7 @@
 #include "entry/form4.h"
 #include "resources/form3_resources.h"
 #include "resources/form4_resources.h"
+#include "support/peeking_message_box.h"
 #include "tests/mainwindow/first_road_fixture.h"
 #include "tournament/data_files.h"
 #include "ui/core/layout_units.h"
@@ -366,23 +367,6 @@ std::vector<std::string> Check(WForm& form, const ControlList& controls,
   }
   return s.Problems();
 }
-
-// Lets the test look at the window while a question is up, then hands the
-// box on to the scripted one.
-class PeekingMessageBox : public MessageBoxService {
- public:
-  explicit PeekingMessageBox(MessageBoxService* next) : next_(next), previous_(SetMessageBoxService(this)) {}
-  ~PeekingMessageBox() override { SetMessageBoxService(previous_); }
-  MessageAnswer Show(const MessageBoxRequest& request) override {
-    if (peek) peek(request);
-    return next_->Show(request);
-  }
-  std::function<void(const MessageBoxRequest&)> peek;
-
- private:
-  MessageBoxService* next_;
-  MessageBoxService* previous_;
-};
 
 constexpr char kName[] = "Herbstturnier";
 

@@ -18,6 +18,7 @@
 #include "resources/main_window_resources.h"
 #include "support/drive_c.h"
 #include "support/offscreen_qt.h"
+#include "support/peeking_message_box.h"
 #include "tournament/data_files.h"
 #include "tournament/standings.h"
 #include "ui/core/line_buffer.h"
@@ -42,23 +43,6 @@ constexpr char kPrintQuestion[] = "Wollen Sie die Ergebnisse der Runde ausdrucke
 // the start numbers differ from the slots so that a mix-up shows.
 const char* const kClubs[] = {"EC Alpha", "ESV Bärnau", "EV Großköllnbach", "ESC Delta", "TSV Eching"};
 int StartOf(int slot) { return 11 + slot; }
-
-// Lets a test look at the window while a message box is up, then hands the
-// box on to the scripted one.
-class PeekingMessageBox : public MessageBoxService {
- public:
-  explicit PeekingMessageBox(MessageBoxService* next) : next_(next), previous_(SetMessageBoxService(this)) {}
-  ~PeekingMessageBox() override { SetMessageBoxService(previous_); }
-  MessageAnswer Show(const MessageBoxRequest& request) override {
-    if (peek) peek(request);
-    return next_->Show(request);
-  }
-  std::function<void(const MessageBoxRequest&)> peek;
-
- private:
-  MessageBoxService* next_;
-  MessageBoxService* previous_;
-};
 
 // A print dialog that always chooses a PDF file as the printer, drawn by
 // the program's own printer canvas.

@@ -22,6 +22,7 @@
 #   xr_click_dlu WID X Y [BTN]  the same in dialog units of the window's template (x*6/4, y*13/8)
 #   xr_shot FILE            screenshot of the whole screen
 #   xr_end                  Alt+D, B; waits for the program; fails unless its exit status is 0
+#   xr_end_without_saving   the same for an open tournament, answering No to "Speichern"
 #   xr_wait_exit [S]        wait for the program to end by itself; fails unless status 0
 #   xr_fail MESSAGE         print the message with a screenshot path and stop the road
 #   xr_expect_file PATH     fail unless the host file exists
@@ -282,6 +283,15 @@ xr_end() {
   xr_key alt+d
   sleep 0.3
   xr_key b
+  xr_wait_exit 10
+}
+
+# "&Beenden" of an open tournament: Alt+D, B, No to "Wollen Sie das Turnier
+# speichern?"; fails unless the program then exits with status 0.
+xr_end_without_saving() {
+  xr_focus "$XR_MAIN"
+  xr_key alt+d b
+  xr_answer Speichern Escape
   xr_wait_exit 10
 }
 

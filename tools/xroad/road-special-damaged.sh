@@ -30,12 +30,7 @@ cmp -s "$rounds" "$XR_TMP/rounds.before" || xr_fail "the damaged rounds file was
 cmp -s "$teams" "$XR_TMP/teams.before" || xr_fail "the teams file was written"
 
 # "&Beenden" asks whether to save; Escape answers No.
-xr_focus "$XR_MAIN"
-xr_key alt+d b
-box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no save question"
-xr_focus "$box"
-xr_key Escape
-xr_wait_exit 10
+xr_end_without_saving
 
 cmp -s "$rounds" "$XR_TMP/rounds.before" || xr_fail "the damaged rounds file was written at the end"
 cmp -s "$teams" "$XR_TMP/teams.before" || xr_fail "the teams file was written at the end"

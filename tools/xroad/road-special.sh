@@ -38,12 +38,7 @@ xr_key Return
 xr_no_window '^Information Abzug Spielpunkte$'
 
 # "&Beenden" asks whether to save; Escape answers No.
-xr_focus "$XR_MAIN"
-xr_key alt+d b
-box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no save question"
-xr_focus "$box"
-xr_key Escape
-xr_wait_exit 10
+xr_end_without_saving
 
 xr_expect_line "$teams" 23 "SC Riessersee d_q"
 xr_expect_line "$teams" 30 "EV Fuessen abz_3"

@@ -55,12 +55,7 @@ xr_key Return
 xr_no_window '^Information Disqualifikation$'
 
 # "&Beenden" asks whether to save; Escape answers No.
-xr_focus "$XR_MAIN"
-xr_key alt+d b
-box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no save question"
-xr_focus "$box"
-xr_key Escape
-xr_wait_exit 10
+xr_end_without_saving
 
 xr_expect_line "$teams" 16 "${XR_SEVEN_CLUBS[2]} d_q"
 echo "road teams-damaged: asked, No kept the file, Yes replaced it"

@@ -66,12 +66,7 @@ xr_click_dlu "$teamsform" 313 117
 xr_no_window '^Mannschaften eingeben$'
 
 # "&Beenden" asks whether to save; Escape answers No.
-xr_focus "$XR_MAIN"
-xr_key alt+d b
-box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no save question"
-xr_focus "$box"
-xr_key Escape
-xr_wait_exit 10
+xr_end_without_saving
 
 # The whole teams file, line by line.
 clubs[3]="SC Riessersee d_q"
