@@ -68,14 +68,17 @@ void PrintScoreCardRounds(WCanvas& c, const TournamentData& d, RoundRange rounds
   const int lanes = d.Lanes();
   for (int r = rounds.begin; r < rounds.end; ++r) {
     for (int l = 0; l < lanes; ++l) {
-      DrawScoreCard(c, d, l, r, y0);
-      y0 += kCardStep;
-      if (++onPage == kCardsPerPage) {
+      // The break comes before the card that needs it, so that a full last
+      // page is not followed by an empty sheet.
+      if (onPage == kCardsPerPage) {
         c.EndPage();
         c.StartPage();
         y0 = kFirstCardTop;
         onPage = 0;
       }
+      DrawScoreCard(c, d, l, r, y0);
+      y0 += kCardStep;
+      ++onPage;
     }
   }
   c.EndDoc();

@@ -130,15 +130,19 @@ void PrintTurnCardRounds(WCanvas& c, const TournamentData& d, RoundRange rounds)
   const int height = TurnCardHeight(rounds.Count());
   RowTexts row;
   int t = kFirstCardTop;
+  bool pageUsed = false;
   const int teams = d.Teams();
   for (int s = 0; s < teams; ++s) {
-    DrawCard(c, d, rounds, s, t, row);
-    t += height;
-    if (t > kPageBottom - height) {
+    // The break comes before the card that would pass the page bottom, and
+    // only after a card, so that no sheet of the job stays empty.
+    if (pageUsed && t > kPageBottom - height) {
       c.EndPage();
       c.StartPage();
       t = kFirstCardTop;
     }
+    DrawCard(c, d, rounds, s, t, row);
+    pageUsed = true;
+    t += height;
   }
   c.EndDoc();
 }

@@ -86,12 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {{1, 100, " 1", " 4"}, {1, 1650, " 1", " 5"}, {1, 3200, " 1", " 6"}}},
         JobCase{"FirstHalfOfSix", 4, 1, 6, Half::kFirst, 1,
                 {{1, 100, " 1", " 1"}, {1, 1650, " 1", " 2"}, {1, 3200, " 1", " 3"}}},
-        JobCase{"TwoDigitRounds", 4, 1, 24, Half::kReturn, 4,
+        JobCase{"TwoDigitRounds", 4, 1, 24, Half::kReturn, 3,
                 {{1, 100, " 1", "13"}, {1, 1650, " 1", "14"}, {1, 3200, " 1", "15"}, {1, 4750, " 1", "16"},
                  {2, 100, " 1", "17"}, {2, 1650, " 1", "18"}, {2, 3200, " 1", "19"}, {2, 4750, " 1", "20"},
                  {3, 100, " 1", "21"}, {3, 1650, " 1", "22"}, {3, 3200, " 1", "23"}, {3, 4750, " 1", "24"}}},
-        // A multiple of four leaves the page started after the last card empty.
-        JobCase{"FourCards", 4, 2, 2, Half::kAll, 2,
+        // A multiple of four fills the last page; no empty page follows.
+        JobCase{"FourCards", 4, 2, 2, Half::kAll, 1,
                 {{1, 100, " 1", " 1"}, {1, 1650, " 2", " 1"}, {1, 3200, " 1", " 2"}, {1, 4750, " 2", " 2"}}},
         JobCase{"NoRounds", 4, 2, 0, Half::kAll, 1, {}},
         JobCase{"NoLanes", 4, 0, 3, Half::kAll, 1, {}},

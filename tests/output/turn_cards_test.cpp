@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         JobCase{"FiveTeams", 5, 5, Half::kAll, 2,
                 {{1, 100, " 1", Rounds(1, 5)}, {1, 1500, " 2", Rounds(1, 5)}, {1, 2900, " 3", Rounds(1, 5)},
                  {1, 4300, " 4", Rounds(1, 5)}, {2, 100, " 5", Rounds(1, 5)}}},
-        // 22 rows: a page per card, and the break after the last leaves an empty page.
-        JobCase{"TwentyTwoRows", 2, 22, Half::kAll, 3,
+        // 22 rows: a page per card, and no empty page after the last.
+        JobCase{"TwentyTwoRows", 2, 22, Half::kAll, 2,
                 {{1, 100, " 1", Rounds(1, 22)}, {2, 100, " 2", Rounds(1, 22)}}},
         // 11 rows (H = 2300): the second card ends at exactly 7000 - H, so a third still fits.
         JobCase{"ElevenRowsFillThePage", 4, 11, Half::kAll, 2,
