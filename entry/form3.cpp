@@ -353,6 +353,8 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
     ShowAgainForChangedMarks(lanes);
     return false;
   }
+  // What the files hold, to go back to when the round cannot be stored.
+  const TournamentData stored = data;
   if (!ReadCurrentEntries()) return false;
   ScoreRound(data);
   KeepStoredDisqualifications();
@@ -361,9 +363,13 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
   RankTeams();
   LineBuffer& buf = richtext_ergebnisse->Buffer();
   WriteRoundsText(data, buf);
-  SaveRoundsFile(buf, data.tournamentName);
-
   const std::weak_ptr<const char> self = LifeToken();
+  if (!SaveRoundsFile(buf, data.tournamentName)) {
+    if (self.expired() || !IsValid()) return false;
+    KeepRoundAfterFailedWrite(stored);
+    return false;
+  }
+
   if (currentRound < data.roundCount - 1) {
     if (WMessageBox::Ask("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken"))
       PrintIntermediateResult(currentRound);
@@ -379,6 +385,15 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
       Close();
   }
   return false;
+}
+
+void Form3::KeepRoundAfterFailedWrite(const TournamentData& stored) {
+  // Neither the memory nor the grid may pass the round off as stored: an
+  // intermediate result or another round would show standings no file
+  // holds. The boxes keep what was typed, so that the next "OK" tries again.
+  data = stored;
+  SumResults(data);
+  FillTotalsGrid();
 }
 
 void Form3::NextRound() {

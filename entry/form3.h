@@ -96,6 +96,9 @@ class Form3 : public __Form3_Base {
   std::string driveRoot = "C:\\";
 
  private:
+  // After "OK" could not write the rounds file: the data as the files hold
+  // them, the round's boxes as typed, no question.
+  void KeepRoundAfterFailedWrite(const TournamentData& stored);
   // Every shown box holds nothing or a whole number from 0 to 100; else the
   // user is told which lane and the focus goes to that box.
   bool EntriesAreResults();

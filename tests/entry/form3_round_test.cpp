@@ -3,11 +3,16 @@
 // through the form's widgets.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "form3_test_support.h"
+#include "support/damaged_files.h"
 #include "tournament/markers.h"
 #include "tournament/mode_table.h"
 #include "tournament/schedule.h"
@@ -374,19 +379,108 @@ TEST_F(Form3Rounds, ConfirmingKeepsADisqualificationStoredMeanwhile) {
   EXPECT_EQ(lines[1 * 27 + 2], "15");
 }
 
-TEST_F(Form3Rounds, ARoundsFileThatCannotBeWrittenIsReportedAndTheQuestionsFollow) {
-  SetUpTournament();
-  Open();
-  std::filesystem::remove_all(drive_ / "Pirol_07/Turniere/Runden");
-  { std::FILE* f = std::fopen((drive_ / "Pirol_07/Turniere/Runden").c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
-  Enter({{"3", "4"}});
-  MessageBox()
-      .Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", Answer::No)
-      .Expect("Nächste Runde", "Wollen Sie die nächste Runde eingeben", Answer::Yes);
-  Click(form->cb_ok_Ergebnisse);
-  EXPECT_EQ(failedWrites, (std::vector<std::string>{RoundsFilePath(kName)}));
-  EXPECT_EQ(form->currentRound, 1);
-  EXPECT_EQ(Lane(1)[2], "");
+// A rounds file that cannot be written at "OK": the failure box, then no
+// question; the round stays shown as typed, the grid and the memory as the
+// file holds them, so that a second "OK" after the cause is gone stores it
+// and asks on.
+TEST_F(Form3Rounds, AFailedWriteAsksNothingAndKeepsTheRoundForASecondOk) {
+  enum class Fault { kReadOnly, kFolder, kDamagedThenReadOnly, kNoRoundsFolder };
+  struct Case {
+    const char* what;
+    Fault fault;
+    int round;  // 0-based
+  };
+  const Case cases[] = {
+      {"read-only, round 2", Fault::kReadOnly, 1},
+      {"read-only, last round", Fault::kReadOnly, 6},
+      {"a folder in its place, round 2", Fault::kFolder, 1},
+      {"a folder in its place, last round", Fault::kFolder, 6},
+      {"damaged, Yes, read-only, round 2", Fault::kDamagedThenReadOnly, 1},
+      {"damaged, Yes, read-only, last round", Fault::kDamagedThenReadOnly, 6},
+      {"no rounds folder, round 2", Fault::kNoRoundsFolder, 1},
+  };
+  const std::filesystem::path folder = drive_ / "Pirol_07/Turniere/Runden";
+  const std::filesystem::path file = folder / ("Runden_" + std::string(kName) + ".rtf");
+  const std::string question = "Die Datei " + RoundsFilePath(kName) +
+                               " konnte nicht gelesen werden.\nWollen Sie die Datei mit den angezeigten "
+                               "Ergebnissen überschreiben?";
+  const std::vector<std::pair<std::string, std::string>> typed = {{"3", "4"}, {"11", "6"}, {"9", "9"}};
+  auto gridTexts = [&] {
+    std::vector<std::string> cells;
+    for (int r = 0; r < 9; ++r)
+      for (int c = 0; c < 7; ++c) cells.push_back(form->grid_Ergebnisse->GetCellText(r, c));
+    return cells;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUpTournament();
+    StoreResult(7, 0, 0, 8, 2);  // round 1, lane 1: 7-2
+    const std::string original = Snapshot(file);
+    Open();
+    ChooseRound(c.round);
+    const std::vector<std::string> gridBefore = gridTexts();
+    Enter(typed);
+    switch (c.fault) {
+      case Fault::kReadOnly: ASSERT_EQ(::chmod(file.c_str(), 0444), 0); break;
+      case Fault::kFolder: ASSERT_TRUE(DamageFile(file, Damage::kFolder)); break;
+      case Fault::kDamagedThenReadOnly:
+        ASSERT_TRUE(DamageFile(file, Damage::kCut));
+        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        break;
+      case Fault::kNoRoundsFolder:
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder) << "x";
+        break;
+    }
+    const std::string broken = Snapshot(c.fault == Fault::kNoRoundsFolder ? folder : file);
+    const bool asks = c.fault == Fault::kFolder || c.fault == Fault::kDamagedThenReadOnly;
+    if (asks) MessageBox().Expect("Ergebnisse", question, Answer::Yes);
+    const std::size_t shownBefore = MessageBox().Shown().size();
+    Click(form->cb_ok_Ergebnisse);
+    QApplication::processEvents();
+    EXPECT_EQ(failedWrites, (std::vector<std::string>{RoundsFilePath(kName)}));
+    EXPECT_EQ(MessageBox().Shown().size() - shownBefore, asks ? 1u : 0u);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    ASSERT_TRUE(form->IsValid());
+    EXPECT_EQ(form->currentRound, c.round);
+    EXPECT_EQ(form->label_Runde->GetText(), std::to_string(c.round + 1) + ". Spiel");
+    for (std::size_t l = 0; l < typed.size(); ++l) {
+      EXPECT_EQ(Lane(static_cast<int>(l) + 1)[2], typed[l].first);
+      EXPECT_EQ(Lane(static_cast<int>(l) + 1)[3], typed[l].second);
+    }
+    EXPECT_EQ(Snapshot(c.fault == Fault::kNoRoundsFolder ? folder : file), broken);
+    // The grid shows the totals as stored, not the unstored round ranked.
+    EXPECT_EQ(gridTexts(), gridBefore);
+    EXPECT_EQ(Printer().DialogsShown(), 0);
+
+    // The cause removed: the second "OK" stores the round and asks on.
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(file, std::ios::binary) << original;
+    failedWrites.clear();
+    if (c.round < 6) {
+      MessageBox()
+          .Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", Answer::No)
+          .Expect("Nächste Runde", "Wollen Sie die nächste Runde eingeben", Answer::No);
+    } else {
+      MessageBox().Expect("Endergebnis", "Wollen Sie das Endergebnis ausgeben", Answer::No);
+    }
+    Click(form->cb_ok_Ergebnisse);
+    QApplication::processEvents();
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_TRUE(failedWrites.empty());
+    EXPECT_FALSE(form->IsValid());
+    const std::vector<std::string> block = Block(c.round);
+    ASSERT_EQ(block.size(), 27u);
+    EXPECT_EQ(std::vector<std::string>(block.begin(), block.begin() + 6),
+              (std::vector<std::string>{" 3", " 4", "11", " 6", " 9", " 9"}));
+    const std::vector<std::string> first = Block(0);
+    ASSERT_EQ(first.size(), 27u);
+    EXPECT_EQ(first[0], " 8");  // the round stored before stays
+    EXPECT_EQ(first[1], " 2");
+    if (form->IsValid()) form->Destroy();
+    failedWrites.clear();
+  }
 }
 
 }  // namespace
