@@ -491,7 +491,7 @@ void Form3::WriteFinalResultText() {
 }
 
 void Form3::OutputViaWord() {
-  richtext_endergebnis->SetSelection(0, static_cast<int>(kClipboardLimit));
+  richtext_endergebnis->SetSelection(0, -1);
   pirol::OutputViaWord(richtext_endergebnis->GetText());
 }
 

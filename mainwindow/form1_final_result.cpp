@@ -198,7 +198,7 @@ bool Form1::cb_drucken_Click(WObject*, WEventData*) {
     }
   } else if (data.outputTarget == 2) {
     // What the box holds now goes out, as the user sees it.
-    richtext_endergebnis->SetSelection(0, static_cast<int>(kClipboardLimit));
+    richtext_endergebnis->SetSelection(0, -1);
     OutputViaWord(richtext_endergebnis->GetText());
   }
 

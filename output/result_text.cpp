@@ -38,7 +38,7 @@ std::string FinalResultText(const TournamentData& d, const std::string& note) {
 }
 
 void OutputViaWord(const std::string& resultText) {
-  WClipboard::SetText(LeftChars(resultText, kClipboardLimit));
+  WClipboard::SetText(resultText);
   WMessageBox::Inform(kViaWordCaption, kViaWordText);
 }
 

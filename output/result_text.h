@@ -2,7 +2,6 @@
 // processor through the clipboard.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 #include "tournament/tournament_data.h"
@@ -11,7 +10,6 @@ namespace pirol {
 
 inline constexpr char kResultTextHeader[] =
     "Rang  Vereinsname         Spielpunkte  Pluspunkte  Minuspunkte  Teiler \n";
-inline constexpr std::size_t kClipboardLimit = 2000;  // characters
 inline constexpr char kViaWordCaption[] = "Ausgabe über Word";
 inline constexpr char kViaWordText[] = "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein";
 
@@ -22,9 +20,9 @@ std::string FinalResultText(const TournamentData& d, const std::string& note);
 // The line of the 0-based ranked row, line feed included.
 std::string ResultTextTeamLine(const TournamentData& d, int row);
 
-// Puts the first 2000 characters of the text on the clipboard and tells the
-// user to paste them; the box is shown whatever became of the copy. The
-// form selects the same range in its text box.
+// Puts the whole text on the clipboard, however long, and tells the user to
+// paste it; the box is shown whatever became of the copy. The form selects
+// the whole text in its text box.
 void OutputViaWord(const std::string& resultText);
 
 }  // namespace pirol

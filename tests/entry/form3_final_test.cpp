@@ -8,6 +8,7 @@
 
 #include "form3_test_support.h"
 #include "output/result_text.h"
+#include "ui/core/text.h"
 
 namespace pirol::testing {
 namespace {
@@ -145,6 +146,24 @@ TEST_F(Form3Final, OutputsByTheChosenOptionButton) {
   EXPECT_NE(Printer().Record().FindText("Verein 1"), nullptr);
   EXPECT_NE(Printer().Record().FindText(std::string(154, '-')), nullptr);
   EXPECT_NE(Printer().Record().FindText("Wettkampf Leiter"), nullptr);
+}
+
+// However long the text in the box, the clipboard gets all of it, and the
+// box shows all of it selected.
+TEST_F(Form3Final, TheClipboardTakesTheWholeTextHoweverLong) {
+  ConfirmLastRound(Answer::No, Answer::No, Answer::No);
+  Click(form->cb_ok_Ausdruck);
+  std::string text = form->richtext_endergebnis->GetText();
+  while (CharCount(text) < 4000) text += "Jörg Müllerhöß-Oberländer  Größlmüller\n";
+  form->richtext_endergebnis->SetText(text);
+  const std::string shown = form->richtext_endergebnis->GetText();
+  ASSERT_GE(CharCount(shown), 4000u);
+  Click(form->optb_word);
+  MessageBox().Expect("Ausgabe über Word", "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein");
+  Click(form->cb_drucken);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(Clipboard().GetText(), shown);
+  EXPECT_EQ(form->richtext_endergebnis->GetSelectedText(), shown);
 }
 
 // The options of one output do not carry over when the next answers differ.

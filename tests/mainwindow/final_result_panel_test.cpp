@@ -526,10 +526,10 @@ TEST_F(FinalResultPanel, OutputByTargetThenEverythingHiddenAndTheChoiceKept) {
   }
 }
 
-TEST_F(FinalResultPanel, ClipboardTakesTheFirst2000CharactersOfALongText) {
+TEST_F(FinalResultPanel, ClipboardTakesTheWholeOfALongText) {
   const char* const clubs[] = {"EC Straßkirchen-Süd", "ESV Bärnau Nord", "EV Großköllnbach", "ESC Delta Öd"};
   WriteTeams(4, clubs);
-  // Long member names with umlauts: the limit counts characters, not bytes.
+  // Long member names with umlauts: far more than 2,000 characters.
   TournamentData t;
   t.teamCount = 4;
   for (int s = 0; s < 4; ++s) {
@@ -552,10 +552,9 @@ TEST_F(FinalResultPanel, ClipboardTakesTheFirst2000CharactersOfALongText) {
   MessageBox().Expect(kWordCaption, kWordText);
   Click(form->cb_drucken);
   MessageBox().VerifyAllShown();
-  const std::string copied = Clipboard().GetText();
-  EXPECT_EQ(CharCount(copied), 2000u);
-  EXPECT_EQ(copied, text.substr(0, copied.size()));
-  EXPECT_EQ(form->richtext_endergebnis->GetSelectedText(), copied);
+  // Pasted back, the text is whole, up to its last line.
+  EXPECT_EQ(Clipboard().GetText(), text);
+  EXPECT_EQ(form->richtext_endergebnis->GetSelectedText(), text);
 }
 
 }  // namespace

@@ -196,47 +196,47 @@ TEST(ResultText, CountsBeyondTheArraysGiveThirtyLines) {
 struct ClipboardCase {
   const char* name;
   int teams;
-  const char* member;  // every member's name
-  bool cut;  // longer than the clipboard takes
+  std::size_t chars;  // the text's length in characters; 0: as the teams make it
 };
 
 class ViaWord : public ::testing::TestWithParam<ClipboardCase> {};
 
-TEST_P(ViaWord, CopiesAtMostTwoThousandCharactersAndShowsTheHint) {
+// Fifteen teams with member lines and a special-event note that brings the
+// text to the length wanted. Umlauts in names and note make more bytes than
+// characters: the text goes whole whatever it counts.
+TEST_P(ViaWord, CopiesTheWholeTextAndShowsTheHint) {
   const ClipboardCase& k = GetParam();
   TournamentData d = Ranked(k.teams);
-  for (int i = 0; i < k.teams; ++i) d.sortMember2[i] = d.sortMember3[i] = k.member;
+  for (int i = 0; i < k.teams; ++i) d.sortMember2[i] = d.sortMember3[i] = "Jörg Müllerhöß";
   d.printMembers = 1;
   d.membersCount = 13;
-  const std::string text = FinalResultText(d, "");
-  EXPECT_EQ(CharCount(text) > kClipboardLimit, k.cut) << CharCount(text);
+  std::string note;
+  if (k.chars > 0) {
+    const std::size_t base = CharCount(FinalResultText(d, ""));
+    ASSERT_LT(base, k.chars);
+    for (std::size_t n = base; n < k.chars; ++n) note += (n % 61 == 60) ? "\n" : ((n % 7 == 0) ? "ä" : "x");
+  }
+  const std::string text = FinalResultText(d, note);
+  if (k.chars > 0) {
+    ASSERT_EQ(CharCount(text), k.chars);
+  }
 
   ScriptedServices services([](const std::string& m) { ADD_FAILURE() << m; });
   services.messageBox.Expect("Ausgabe über Word", "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein");
   OutputViaWord(text);
   EXPECT_EQ(services.clipboard.Sets(), 1);
-  const std::string copied = services.clipboard.GetText();
-  if (k.cut) {
-    EXPECT_EQ(CharCount(copied), 2000u);
-    EXPECT_EQ(text.compare(0, copied.size(), copied), 0);  // a prefix, cut between characters
-  } else {
-    EXPECT_EQ(copied, text);
-  }
+  EXPECT_EQ(services.clipboard.GetText(), text);  // pasted back: every character, the last line whole
   ASSERT_EQ(services.messageBox.Shown().size(), 1u);
   EXPECT_EQ(services.messageBox.Shown()[0].icon, MessageIcon::Information);
   EXPECT_EQ(services.messageBox.Shown()[0].buttons, MessageButtons::Ok);
 }
 
-// Fifteen teams with 13 member lines: two names of 24 characters give exactly
-// 2,000 characters, of 26 characters 2,052. Umlauts make more bytes than
-// characters, and the cut counts characters.
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ViaWord,
-    ::testing::Values(ClipboardCase{"Short", 3, "Hans Huber", false},
-                      ClipboardCase{"FifteenTeams", 15, "Hans Hubermann-Oberleitner", true},
-                      ClipboardCase{"FifteenTeamsWithUmlauts", 15, "Jörg Müllerhöß-Oberländerl", true},
-                      ClipboardCase{"ExactlyTheLimit", 15, "Hans Hubermann-Oberleitn", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, ViaWord,
+                         ::testing::Values(ClipboardCase{"Short", 3, 0}, ClipboardCase{"OneBelow2000", 15, 1999},
+                                           ClipboardCase{"Exactly2000", 15, 2000},
+                                           ClipboardCase{"OneAbove2000", 15, 2001},
+                                           ClipboardCase{"About4000", 15, 4003}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pirol
