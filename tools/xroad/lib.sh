@@ -12,7 +12,8 @@
 #   xr_start                start the program, wait for its main window; sets XR_MAIN (window id)
 #   xr_wait_window REGEX [S]   wait up to S seconds (10) for a visible window whose name matches; prints its id
 #   xr_no_window REGEX [S]  wait until no visible window matches (a box that should close)
-#   xr_answer CAPTION KEY   answer the box CAPTION with KEY and wait until it is gone
+#   xr_answer CAPTION KEY [SHOT]  answer the box CAPTION with KEY and wait until it is gone;
+#                           with XR_SHOT_DIR set, the box is first kept as $XR_SHOT_DIR/SHOT.png
 #   xr_focus WID            raise and focus a window
 #   xr_key KEY...           press keys (xdotool names: Tab, Return, alt+d, ctrl+n, ...)
 #   xr_type TEXT            type plain ASCII text (no umlauts, no capitals trouble: use xr_paste)
@@ -207,10 +208,12 @@ xr_no_window() {
 }
 
 # Waits for the box or question captioned $1, answers it with key $2
-# (Return, Escape, ...) and waits until it is gone.
+# (Return, Escape, ...) and waits until it is gone. With a name $3 and
+# XR_SHOT_DIR set, a screenshot of the box is kept under that name first.
 xr_answer() {
   local box
   box=$(xr_wait_window "^$1\$" 10) || xr_fail "no box '$1'"
+  [ -n "${3:-}" ] && [ -n "${XR_SHOT_DIR:-}" ] && import -window "$box" "$XR_SHOT_DIR/$3.png"
   xr_focus "$box"
   xr_key "$2"
   xr_no_window "^$1\$" 10

@@ -60,11 +60,7 @@ expect_boxes() {
 # Round 1 against the read-only file.
 enter_round 7 3 5 5
 confirm
-box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no box on the failed write"
-[ -n "${XR_SHOT_DIR:-}" ] && import -window "$box" "$XR_SHOT_DIR/results-write-failed-box.png"
-xr_focus "$box"
-xr_key Return
-xr_no_window '^Speichern$' 10
+xr_answer Speichern Return results-write-failed-box
 no_question
 xr_wait_window "^Ergebnisse $name\$" 2 >/dev/null || xr_fail "the form closed after the failed write"
 [ -n "${XR_SHOT_DIR:-}" ] && import -window "$form" "$XR_SHOT_DIR/results-write-failed-form.png"
