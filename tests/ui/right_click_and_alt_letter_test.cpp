@@ -114,6 +114,8 @@ TEST_F(ClicksAndKeys, AltWithALetterThatIsNoMnemonicTypesNothing) {
   form.edit->SetFocus();
   form.log.clear();
   Key(Qt::Key_O, Qt::AltModifier);
+  // The button shows itself pressed a moment before it clicks.
+  for (int i = 0; i < 50 && form.log.empty(); ++i) QTest::qWait(20);
   EXPECT_EQ(form.log, std::vector<std::string>{"button"});
   form.edit->SetFocus();
   Key(Qt::Key_D, Qt::AltModifier);

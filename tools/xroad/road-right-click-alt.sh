@@ -34,14 +34,8 @@ altgr() {
   xdotool keydown ISO_Level3_Shift key "$1" keyup ISO_Level3_Shift
   sleep "$XR_DELAY"
 }
-# The visible windows without a name: an open context menu is one of them.
-menus_open() {
-  local id n=0
-  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
-    [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ] && n=$((n + 1))
-  done
-  echo "$n"
-}
+# The program's visible windows: one more while a context menu is shown.
+windows_shown() { { xdotool search --onlyvisible --class '^pirol$' 2>/dev/null || true; } | wc -l; }
 main_click_dlu() { xr_click "$XR_MAIN" $(($2 * 6 / 4 + XR_MAIN_DX)) $(($3 * 13 / 8 + XR_MAIN_DY)) "$1"; }
 
 # The referee box of the header: Alt+O, Alt+K type nothing, AltGr types.
@@ -58,11 +52,15 @@ expect_box "Schiri" "header box typed again"
 
 # "Zwischenergebnisse drucken": a right click on "Runde 2" asks nothing.
 xr_key alt+a z
-before=$(menus_open)
+before=$(windows_shown)
 main_click_dlu 3 67 12
-[ "$(menus_open)" -gt "$before" ] || xr_fail "no context menu on the round list"
+sleep 0.5
+if xdotool search --onlyvisible --name '^Drucken$' >/dev/null 2>&1; then
+  xr_fail "a right click on the round list asked to print"
+fi
+[ "$(windows_shown)" -gt "$before" ] || xr_fail "no context menu on the round list"
 xr_key Escape
-if xr_wait_window '^Drucken$' 1 >/dev/null 2>&1; then xr_fail "a right click on the round list asked to print"; fi
+[ "$(windows_shown)" -eq "$before" ] || xr_fail "the context menu of the round list is still open"
 
 # The results form: round 1, lane 1 gets a 9.
 xr_focus "$XR_MAIN"
@@ -77,15 +75,14 @@ expect_box "9" "result box after Alt+O, Alt+K"
 # A right click on "Runde 3" of the round list (rows of 13 pixels).
 list_x=$((300 * 6 / 4))
 list_y=$((375 * 13 / 8 + 2 * 13 + 6))
-before=$(menus_open)
+before=$(windows_shown)
 xr_click "$form" "$list_x" "$list_y" 3
-[ "$(menus_open)" -gt "$before" ] || xr_fail "no context menu on the round list of the results form"
-import -window "$form" "$XR_TMP/menu.png" 2>/dev/null || true
-[ -n "${XR_SHOTS:-}" ] && xr_shot "$XR_SHOTS/road-right-click-alt-menu.png"
+[ "$(windows_shown)" -gt "$before" ] || xr_fail "no context menu on the round list of the results form"
+if [ -n "${XR_SHOTS:-}" ]; then xr_shot "$XR_SHOTS/road-right-click-alt-menu.png"; fi
 xr_key Escape
-[ "$(menus_open)" -eq "$before" ] || xr_fail "the context menu is still open"
+[ "$(windows_shown)" -eq "$before" ] || xr_fail "the context menu is still open"
 xdotool search --onlyvisible --name "^Ergebnisse $name\$" >/dev/null || xr_fail "Escape closed the results form"
-[ -n "${XR_SHOTS:-}" ] && xr_shot "$XR_SHOTS/road-right-click-alt-after.png"
+if [ -n "${XR_SHOTS:-}" ]; then import -window "$form" "$XR_SHOTS/road-right-click-alt-after.png"; fi
 xr_click_dlu "$form" 212 49
 expect_box "9" "round 1 after the right click on Runde 3"
 
@@ -103,9 +100,9 @@ xr_key ctrl+a
 xr_type Neu
 xr_key alt+o alt+k alt+m
 expect_box "Neu" "club name box after Alt+O, Alt+K, Alt+M"
-before=$(menus_open)
+before=$(windows_shown)
 xr_click_dlu "$teamsform" 300 38 3
-[ "$(menus_open)" -gt "$before" ] || xr_fail "no context menu on the team list"
+[ "$(windows_shown)" -gt "$before" ] || xr_fail "no context menu on the team list"
 xr_key Escape
 xr_click_dlu "$teamsform" 150 38
 expect_box "Neu" "club name box after the right click on a team"
