@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -667,6 +668,25 @@ class ListBoxWidget : public QListWidget {
   void changeEvent(QEvent* event) override {
     QListWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitWholeRows();
+  }
+  // Only the left button selects. A right click opens the context menu over
+  // the selection as it is: Qt's view would select the row first, and the
+  // list's SelectEvent would run before the menu appears.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) QListWidget::mousePressEvent(event);
+    else event->accept();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) QListWidget::mouseDoubleClickEvent(event);
+    else event->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) QListWidget::mouseReleaseEvent(event);
+    else event->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (event->buttons() == Qt::NoButton || (event->buttons() & Qt::LeftButton)) QListWidget::mouseMoveEvent(event);
+    else event->accept();
   }
 
  private:

@@ -99,8 +99,9 @@ WForm* FormOfWidget(QWidget* widget) {
 
 namespace {
 
-// Accelerator keys of the active form's menu and Escape of a dialog form,
-// taken before the focused control sees the key, as the message loop does.
+// Accelerator keys of the active form's menu, Escape of a dialog form and
+// Alt with a letter that is no mnemonic, taken before the focused control
+// sees the key, as the message loop does.
 class KeyFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -126,7 +127,24 @@ class KeyFilter : public QObject {
       RaiseFromUser(form, CancelEvent);
       return true;
     }
+    // A mnemonic of the window (a button's or the menu bar's letter) never
+    // gets here: Qt's shortcuts took it. Any other Alt+letter would be typed
+    // into a text box or search a list; it does nothing but beep.
+    if (IsAltLetter(mods, key->key())) {
+      QApplication::beep();
+      return true;
+    }
     return false;
+  }
+
+ private:
+  // AltGr, which types @ { [ ] } \ ~ | on a German keyboard, comes as
+  // Alt+Ctrl on some systems, and what it types is no letter.
+  static bool IsAltLetter(Qt::KeyboardModifiers mods, int key) {
+    if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+    return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ||
+           key == Qt::Key_Adiaeresis || key == Qt::Key_Odiaeresis || key == Qt::Key_Udiaeresis ||
+           key == Qt::Key_ssharp;
   }
 };
 
