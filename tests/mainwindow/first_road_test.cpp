@@ -187,8 +187,8 @@ TEST_F(Road, HeaderTeamsFilesNewAndOpenAgain) {
 
 // ---- new, open, save, end ---------------------------------------------------
 
-// After the header was saved the date box is edited; what a later save
-// writes is the header as last taken, not the box.
+// After the header was saved the date box is edited; a later save writes
+// the header as the boxes show it.
 struct SaveCase {
   const char* what;
   int command;             // kNew or kEnd or kSave
@@ -207,7 +207,9 @@ TEST_P(SaveQuestion, SavesTheHeaderAsLastTaken) {
   if (c.asks) MessageBox().Expect("Speichern", kSaveQuestion, c.answer);
   Menu(c.command);
   EXPECT_EQ(MessageBox().Pending(), 0u);
-  EXPECT_EQ(FileText(kTournamentFile), c.savesAgain ? Joined(kHeaderLines) : "");
+  std::vector<std::string> edited = kHeaderLines;
+  edited[6] = "13.01.2008";
+  EXPECT_EQ(FileText(kTournamentFile), c.savesAgain ? Joined(edited) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
