@@ -139,6 +139,14 @@ class Form1 : public __Form1_Base {
   std::string SpecialEventNote() const;
 
   // New, open, save and end.
+  // Asks whether to save the open tournament and saves it on Yes; false when
+  // that save was refused, so that the command stops.
+  bool OfferToSave();
+  // Saves the open tournament: a header edited in the boxes is taken first,
+  // with the checks of the header's "Speichern". False when refused.
+  bool SaveTournament();
+  // Empties the window for a new tournament; the commands offer to save
+  // before.
   void NewTournament();
   void ResetForNewTournament();
   void ExitProgram();
@@ -151,7 +159,9 @@ class Form1 : public __Form1_Base {
   // The header files through the buffer Richtextbox_turnier.
   void CollectHeader();
   void WriteTournamentHeader();
-  void SaveTournamentFile();
+  // False when nothing was written because the name was refused or the user
+  // kept another tournament stored under it.
+  bool SaveTournamentFile();
   // The file dialog, then the chosen file into the read buffer; returns the
   // box text when the file is there but could not be read whole.
   std::optional<std::string> OpenTournamentDialog();
@@ -160,7 +170,8 @@ class Form1 : public __Form1_Base {
   // With no tournament open: says so, puts the focus on the name box and
   // returns true, so that the command reports its event as handled.
   bool NameCheck();
-  void SaveAndEnterTeams();
+  // False when the save was refused and no teams form opened.
+  bool SaveAndEnterTeams();
   void HideSetupControls();
   void ShowSetupControls();
 
@@ -195,11 +206,23 @@ class Form1 : public __Form1_Base {
   // 1 while the program itself sets the team-count box: such a change is
   // never refused.
   int teamCountGuard = 0;
+  // The host path of the tournament file this tournament was opened from or
+  // saved to; writing over any other existing tournament file is asked.
+  std::string ownTournamentFile;
   // Files that cannot be written are reported in a message box while the
   // main window object lives.
   WriteFailureBox writeFailureBox;
 
  private:
+  // How taking the header from its boxes ended: saved, refused with the
+  // focus put on a box, or stopped at a numbered warning.
+  enum class HeaderTaken { Saved, Refused, Warned };
+  HeaderTaken TakeHeaderFromBoxes();
+  // True when a header box differs from the header last taken.
+  bool HeaderBoxesEdited() const;
+  // Before the tournament file is written over a stored tournament that is
+  // not this one: asks; on No the name is not taken and true is returned.
+  bool RefuseOverwrite();
   // How a click on one of the six mode boxes ended.
   enum class Answer { Cleared, Conflict, Latched };
   Answer AnswerQuestion(WCheckBox* own, int& ownLatch, WCheckBox* other, int& otherLatch, int& field,

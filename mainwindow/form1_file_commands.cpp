@@ -1,7 +1,9 @@
 // The commands on the tournament as a whole: new, open, save, end and the
 // information box, with the header files they read and write.
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr const char kSaveCaption[] = "Speichern";
 constexpr const char kSaveQuestion[] = "Wollen Sie das Turnier speichern?";
+constexpr const char kOverwriteQuestion[] =
+    "Ein Turnier mit diesem Namen ist bereits gespeichert. Wollen Sie es überschreiben?";
 constexpr const char kScheduleIncomplete[] = "Der Spielplan ist unvollständig; es wurde nichts gespeichert.";
 constexpr const char kHeaderShownAsRead[] =
     "Die Turnierdaten werden angezeigt, soweit sie gelesen werden konnten. Bitte prüfen Sie sie vor dem "
@@ -32,11 +36,19 @@ std::string BaseName(const std::string& path) {
   return name;
 }
 
+// The host path of a file in one spelling, so that two names of one file
+// compare equal.
+std::string NormalHostPath(const std::string& path) {
+  return std::filesystem::path(HostPath(path)).lexically_normal().string();
+}
+
 }  // namespace
 
 // ---- commands ---------------------------------------------------------------
 
 bool Form1::menu_Neues_Turnier_Click(WObject*, WEventData*) {
+  // The save runs on the state of the tournament it saves.
+  if (!OfferToSave()) return false;
   openedFromFile = 0;
   teamCountEdits = 0;
   nameEditGuard = 1;
@@ -45,6 +57,7 @@ bool Form1::menu_Neues_Turnier_Click(WObject*, WEventData*) {
 }
 
 bool Form1::menu_Turnier_Oeffnen_Click(WObject*, WEventData*) {
+  if (!OfferToSave()) return false;
   openedFromFile = 1;
   teamCountEdits = 0;
   nameEditGuard = 1;
@@ -67,9 +80,7 @@ bool Form1::menu_Speichern_Click(WObject*, WEventData*) {
     textb_turniername->SetFocus();
     return true;
   }
-  // What the record holds is saved; the boxes are not read again.
-  WriteTournamentHeader();
-  SaveTournamentFile();
+  SaveTournament();
   return false;
 }
 
@@ -86,11 +97,19 @@ bool Form1::menu_Info_Click(WObject*, WEventData*) {
 
 // ---- helpers ----------------------------------------------------------------
 
+bool Form1::OfferToSave() {
+  if (tournamentName.empty() || !WMessageBox::Ask(kSaveCaption, kSaveQuestion)) return true;
+  return SaveTournament();
+}
+
+bool Form1::SaveTournament() {
+  // The user saves what the boxes show.
+  if (HeaderBoxesEdited()) return TakeHeaderFromBoxes() == HeaderTaken::Saved;
+  WriteTournamentHeader();
+  return SaveTournamentFile();
+}
+
 void Form1::NewTournament() {
-  if (!tournamentName.empty() && WMessageBox::Ask(kSaveCaption, kSaveQuestion)) {
-    WriteTournamentHeader();
-    SaveTournamentFile();
-  }
   listbox_haupt->Clear();
   ResetForNewTournament();
   label_1->SetText("Neues Turnier");
@@ -100,6 +119,7 @@ void Form1::NewTournament() {
 
 void Form1::ResetForNewTournament() {
   tournamentAborted = 0;
+  ownTournamentFile.clear();
   SetText("Neues Turnier");
   // Each of these changes runs its box's handler: the name box passes under
   // nameEditGuard, the team-count box leaves the count empty and 0.
@@ -119,10 +139,7 @@ void Form1::ResetForNewTournament() {
 }
 
 void Form1::ExitProgram() {
-  if (!tournamentName.empty() && WMessageBox::Ask(kSaveCaption, kSaveQuestion)) {
-    WriteTournamentHeader();
-    SaveTournamentFile();
-  }
+  if (!OfferToSave()) return;
   listbox_haupt->Clear();
   Close();
 }
@@ -157,16 +174,36 @@ void Form1::CollectHeader() {
 
 void Form1::WriteTournamentHeader() { pirol::WriteTournamentHeader(data, tournamentName, Richtextbox_turnier->Buffer()); }
 
-void Form1::SaveTournamentFile() {
+bool Form1::SaveTournamentFile() {
   LineBuffer& buf = Richtextbox_turnier->Buffer();
   // A name read from a file may make no file name: nothing is written, not
   // even "zwischen", and the user learns why.
-  if (RefuseUnusableName()) {
+  if (RefuseUnusableName() || RefuseOverwrite()) {
     buf.Clear();
-    return;
+    return false;
   }
   pirol::SaveTournamentFile(buf, tournamentName);
+  ownTournamentFile = NormalHostPath(TournamentFilePath(tournamentName));
   SetText(tournamentName);
+  return true;
+}
+
+bool Form1::RefuseOverwrite() {
+  const std::string target = NormalHostPath(TournamentFilePath(tournamentName));
+  std::error_code ec;
+  if (target == ownTournamentFile || !std::filesystem::exists(target, ec)) return false;
+  if (WMessageBox::Ask(kSaveCaption, kOverwriteQuestion)) return false;
+  // The name is not taken, so that the box takes a new one.
+  tournamentName.clear();
+  data.tournamentName.clear();
+  textb_turniername->SetFocus();
+  return true;
+}
+
+bool Form1::HeaderBoxesEdited() const {
+  return textb_ausrichter->GetText() != data.organisingClub || textb_turniername->GetText() != tournamentName ||
+         textb_datum->GetText() != data.tournamentDate ||
+         textb_wettkampfleiter->GetText() != data.competitionManager || textb_schiri->GetText() != data.referee;
 }
 
 std::optional<std::string> Form1::OpenTournamentDialog() {
@@ -176,6 +213,8 @@ std::optional<std::string> Form1::OpenTournamentDialog() {
   const bool whole = Richtextbox_turnier->Buffer().LoadFromFile(path);
   tournamentName = BaseName(path);
   data.tournamentName = tournamentName;
+  // Saving it again under the name it holds asks nothing.
+  ownTournamentFile = NormalHostPath(path);
   SetText(tournamentName);
   label_1->SetText(tournamentName);
   if (JudgeRead(whole, path) != FileRead::kDamaged) return std::nullopt;

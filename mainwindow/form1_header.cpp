@@ -207,37 +207,42 @@ bool Form1::RefuseUnusableName() {
   return true;
 }
 
-bool Form1::cb_ok_neuesTurnier_Click(WObject*, WEventData*) {
+Form1::HeaderTaken Form1::TakeHeaderFromBoxes() {
   CollectHeader();
   if (tournamentName.empty()) {
     WMessageBox::Warn("Turniername", "Bitte mindestens Turniername eingeben, bzw.Eingaben mit Ok-Button bestätigen");
     textb_turniername->SetFocus();
-    return true;
+    return HeaderTaken::Refused;
   }
-  if (RefuseUnusableName()) return true;
+  if (RefuseUnusableName()) return HeaderTaken::Refused;
   if (teamCountEntered == 0) {
     ShowMessage(8);
-    return false;
+    return HeaderTaken::Warned;
   }
   if (!returnYesTicked && !returnNoTicked && openedFromFile == 0) {
     ShowMessage(2);
-    return false;
+    return HeaderTaken::Warned;
   }
   // A tournament from a file keeps its stored byes and swap answers: its byes
   // boxes refuse clicks and its swap question may be hidden.
   const bool storedByes = openedFromFile == 1 && (data.byeChoice == 0 || data.byeChoice == 2);
   if (data.teamCount % 2 == 0 && data.teamCount > 5 && !byesNoneTicked && !byesTwoTicked && !storedByes) {
     ShowMessage(4);
-    return false;
+    return HeaderTaken::Warned;
   }
   if (data.returnRound == 1 && !swapYesTicked && !swapNoTicked && openedFromFile == 0) {
     ShowMessage(16);
-    return false;
+    return HeaderTaken::Warned;
   }
-  label_1->SetText(tournamentName);
   WriteTournamentHeader();
-  SaveTournamentFile();
-  Richtextbox_turnier->Buffer().Clear();
+  if (!SaveTournamentFile()) return HeaderTaken::Refused;
+  label_1->SetText(tournamentName);
+  return HeaderTaken::Saved;
+}
+
+bool Form1::cb_ok_neuesTurnier_Click(WObject*, WEventData*) {
+  const HeaderTaken taken = TakeHeaderFromBoxes();
+  if (taken != HeaderTaken::Saved) return taken == HeaderTaken::Refused;
   if (!WMessageBox::Ask("Mannschaften", "wollen Sie die Mannschaften eingeben?")) return false;
   if (data.teamCount < 1) {
     RefuseWithoutMode(textb_anzMannsch);
@@ -255,16 +260,16 @@ bool Form1::menu_Mannschaften_eingeben_und_aendern_Click(WObject*, WEventData*) 
     RefuseWithoutMode(textb_anzMannsch);
     return true;
   }
-  SaveAndEnterTeams();
-  return false;
+  return !SaveAndEnterTeams();
 }
 
-void Form1::SaveAndEnterTeams() {
+bool Form1::SaveAndEnterTeams() {
   WriteTournamentHeader();
-  SaveTournamentFile();
+  if (!SaveTournamentFile()) return false;
   Richtextbox_turnier->Buffer().Clear();
   // A second call while the teams form is open opens nothing.
   if (form4) form4->CreateWindowFromResource(this);
+  return true;
 }
 
 }  // namespace pirol

@@ -15,9 +15,8 @@ bool Form1::menu_Ergebnisse_eingeben_und_aendern_Click(WObject*, WEventData*) {
   if (NameCheck()) return true;
   // The form reads everything from the files; the boxes are not read here.
   WriteTournamentHeader();
-  SaveTournamentFile();
   // Without its own "zwischen" the form would read another tournament's.
-  if (!IsUsableTournamentName(tournamentName)) return false;
+  if (!SaveTournamentFile()) return true;
   // An open results form is neither opened again nor brought forward.
   if (form3) form3->CreateWindowFromResource(this);
   return false;

@@ -259,7 +259,10 @@ std::string Form1::SpecialEventNote() const {
 
 // ---- the four commands ------------------------------------------------------
 
+// Each event changes the files of the open tournament, so none opens
+// without one.
 bool Form1::menu_Nichtantreten_einer_Mannschaft_Click(WObject*, WEventData*) {
+  if (NameCheck()) return true;
   ShowGroup({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln, checkb_n_a_neu,
               checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
              true);
@@ -268,6 +271,7 @@ bool Form1::menu_Nichtantreten_einer_Mannschaft_Click(WObject*, WEventData*) {
 }
 
 bool Form1::menu_Disqualifikation_Click(WObject*, WEventData*) {
+  if (NameCheck()) return true;
   ShowGroup({label_disk, textb_disk}, true);
   ShowButtons(*this, 750, 650, 180);
   textb_disk->SetFocus();
@@ -276,6 +280,7 @@ bool Form1::menu_Disqualifikation_Click(WObject*, WEventData*) {
 }
 
 bool Form1::menu_Turnierabbruch_Click(WObject*, WEventData*) {
+  if (NameCheck()) return true;
   // Keyed on the mode itself: a byes answer left over from an earlier
   // tournament says nothing about this one.
   if (ByesPerRound(data) == 0) {
@@ -290,6 +295,7 @@ bool Form1::menu_Turnierabbruch_Click(WObject*, WEventData*) {
 }
 
 bool Form1::menu_Nachtraeglicher_Punkteabzug_Click(WObject*, WEventData*) {
+  if (NameCheck()) return true;
   ShowGroup({label_abzug, label_abzMannsch, label_abzPkte, textb_abzMannsch, textb_abzPkte}, true);
   ShowButtons(*this, 750, 650, 180);
   textb_abzMannsch->SetFocus();

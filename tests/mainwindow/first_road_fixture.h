@@ -113,6 +113,7 @@ class FirstRoad : public ::testing::Test {
     f.driveNumber = 3;
     f.driveRoot = "C:\\";
     f.teamCountGuard = 0;
+    f.ownTournamentFile.clear();
   }
 
   // ---- driving the window through the layer ----

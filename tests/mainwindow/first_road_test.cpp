@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "entry/form3.h"
 #include "support/damaged_files.h"
 #include "tests/mainwindow/first_road_fixture.h"
 #include "ui/core/text.h"
@@ -185,8 +187,8 @@ TEST_F(Road, HeaderTeamsFilesNewAndOpenAgain) {
 
 // ---- new, open, save, end ---------------------------------------------------
 
-// After the header was saved the date box is edited; what a later save
-// writes is the header as last taken, not the box.
+// After the header was saved the date box is edited; a later save writes
+// the header as the boxes show it.
 struct SaveCase {
   const char* what;
   int command;             // kNew or kEnd or kSave
@@ -205,7 +207,9 @@ TEST_P(SaveQuestion, SavesTheHeaderAsLastTaken) {
   if (c.asks) MessageBox().Expect("Speichern", kSaveQuestion, c.answer);
   Menu(c.command);
   EXPECT_EQ(MessageBox().Pending(), 0u);
-  EXPECT_EQ(FileText(kTournamentFile), c.savesAgain ? Joined(kHeaderLines) : "");
+  std::vector<std::string> edited = kHeaderLines;
+  edited[6] = "13.01.2008";
+  EXPECT_EQ(FileText(kTournamentFile), c.savesAgain ? Joined(edited) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -393,6 +397,289 @@ TEST_F(Road, InfoNamesTheProgramAndItsVersion) {
   EXPECT_FALSE(Menu(kInfo));
   ASSERT_EQ(MessageBox().Shown().size(), 1u);
   EXPECT_EQ(MessageBox().Shown()[0].icon, MessageIcon::Information);
+}
+
+// ---- a stored tournament of the same name -----------------------------------
+
+constexpr char kOverwriteQuestion[] =
+    "Ein Turnier mit diesem Namen ist bereits gespeichert. Wollen Sie es überschreiben?";
+constexpr char kStored[] = "Stadtmeisterschaft";
+
+// The commands that write the header of a new tournament, each reached the
+// way a user reaches it.
+enum class Writer { Header, Teams, Results, Save, End, New, Open };
+
+struct OverwriteCase {
+  const char* what;
+  Writer writer;
+  MessageAnswer answer;
+};
+
+class StoredTournament : public Road {
+ protected:
+  // A 4-team tournament with one round played: its three files.
+  void StoreTournament() {
+    SaveLines(TournamentFilePath(kStored), {" 4", " 2", " 1", " 0", " 0", kStored, "12.1.2009", "Gruber", "Maier",
+                                            "EC Haag"});
+    std::vector<std::string> teams;
+    for (int s = 1; s <= 4; ++s)
+      for (const std::string& l : {std::to_string(s), "Verein " + std::to_string(s), std::string("Kapitän"),
+                                   std::string(), std::string(), std::string(), std::string()})
+        teams.push_back(l);
+    SaveLines(TeamsFilePath(kStored), teams);
+    std::vector<std::string> rounds = {" 5", " 3", " 7", " 7"};
+    for (const char* gp : {" 2", " 0", " 1", " 1"})
+      for (const std::string& l : {std::string(gp), std::string(" 5"), std::string(" 3")}) rounds.push_back(l);
+    SaveLines(RoundsFilePath(kStored), rounds);
+  }
+  static void SaveLines(const std::string& path, const std::vector<std::string>& lines) {
+    LineBuffer buf;
+    buf.SetText(Joined(lines));
+    ASSERT_TRUE(buf.SaveToFile(path));
+  }
+  std::vector<std::string> Bytes() const {
+    std::vector<std::string> bytes;
+    for (const std::string& path : {TournamentFilePath(kStored), TeamsFilePath(kStored), RoundsFilePath(kStored),
+                                    std::string(kScratchHeaderPath)})
+      bytes.push_back(std::filesystem::exists(HostPath(path)) ? Snapshot(HostPath(path)) : "<none>");
+    return bytes;
+  }
+  // A new tournament of 7 teams under the stored name, typed in the header.
+  void TypeNewHeader(bool answerReturnRound) {
+    TypeHeader({"ESV Aying", kStored, "3.2.2010", "Huber", "Weiß"});
+    form->textb_anzMannsch->SetText("7");
+    if (answerReturnRound) form->checkb_V_R_n->Click();
+  }
+};
+
+class OverwriteQuestion : public StoredTournament, public ::testing::WithParamInterface<OverwriteCase> {};
+
+TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
+  const OverwriteCase& c = GetParam();
+  const bool yes = c.answer == MessageAnswer::Yes;
+  StoreTournament();
+  const std::vector<std::string> before = Bytes();
+  // The header's "Speichern" and the teams command take the name from the
+  // box; the others find it taken by a header "Speichern" that stopped at
+  // its warning about the return round.
+  const bool fromBox = c.writer == Writer::Header || c.writer == Writer::Teams;
+  TypeNewHeader(fromBox);
+  if (!fromBox) {
+    MessageBox().Expect("Fehler Vor- Rückrunde",
+                        "Sie haben keine Angaben gemacht, ob sie mit Vor- oder Rückrunde spielen wollen");
+    form->cb_ok_neuesTurnier->Click();
+    ASSERT_EQ(tournamentName, kStored);
+    ASSERT_EQ(Bytes(), before);
+  }
+  const bool asksToSave = c.writer == Writer::End || c.writer == Writer::New || c.writer == Writer::Open;
+  if (asksToSave) MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::Yes);
+  MessageBox().Expect("Speichern", kOverwriteQuestion, c.answer);
+  if (yes && c.writer == Writer::Header) MessageBox().Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
+  if (yes && c.writer == Writer::Open) FileDialog().Expect(false, std::nullopt);
+  switch (c.writer) {
+    case Writer::Header: form->cb_ok_neuesTurnier->Click(); break;
+    case Writer::Teams: Menu(kTeams); break;
+    case Writer::Results: Menu(1014); break;
+    case Writer::Save: Menu(kSave); break;
+    case Writer::End: Menu(kEnd); break;
+    case Writer::New: Menu(kNew); break;
+    case Writer::Open: Menu(kOpen); break;
+  }
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  for (const MessageBoxRequest& box : MessageBox().Shown())
+    if (box.text == kOverwriteQuestion) {
+      EXPECT_EQ(box.icon, MessageIcon::Question);
+      EXPECT_EQ(box.buttons, MessageButtons::YesNo);
+    }
+  if (!yes) {
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(tournamentName, "");
+    EXPECT_EQ(Focused(), "textb_turniername");
+    // The window stays as it was, the boxes with it, and a new name is taken.
+    EXPECT_TRUE(form->IsValid());
+    EXPECT_EQ(Boxes().name, kStored);
+    EXPECT_EQ(Boxes().date, "3.2.2010");
+    EXPECT_FALSE(form->form4->IsValid());
+    EXPECT_FALSE(form->form3->IsValid());
+    form->textb_turniername->SetText("Stadtpokal");
+    if (!form->returnNoTicked) form->checkb_V_R_n->Click();
+    MessageBox().Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
+    form->cb_ok_neuesTurnier->Click();
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    const std::vector<std::string> after = Bytes();
+    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 3),
+              std::vector<std::string>(before.begin(), before.begin() + 3));
+    EXPECT_EQ(FileText(TournamentFilePath("Stadtpokal")).substr(0, 3), " 7\n");
+    return;
+  }
+  // As before: the header is written over the stored one.
+  const std::vector<std::string> after = Bytes();
+  EXPECT_NE(after[0], before[0]);
+  EXPECT_EQ(after[1], before[1]);
+  EXPECT_EQ(after[2], before[2]);
+  EXPECT_EQ(FileText(TournamentFilePath(kStored)),
+            Joined({" 7", " 0", " 1", " 0", " 0", kStored, "3.2.2010", "Huber", "Weiß", "ESV Aying"}));
+  EXPECT_EQ(FileText(kScratchHeaderPath), FileText(TournamentFilePath(kStored)));
+  // The end has ended the program and its forms with it.
+  EXPECT_EQ(form->IsValid(), c.writer != Writer::End);
+  if (c.writer == Writer::End) return;
+  EXPECT_EQ(form->form4->IsValid(), c.writer == Writer::Teams);
+  EXPECT_EQ(form->form3->IsValid(), c.writer == Writer::Results);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, OverwriteQuestion,
+    ::testing::Values(OverwriteCase{"HeaderNo", Writer::Header, MessageAnswer::No},
+                      OverwriteCase{"HeaderYes", Writer::Header, MessageAnswer::Yes},
+                      OverwriteCase{"TeamsNo", Writer::Teams, MessageAnswer::No},
+                      OverwriteCase{"TeamsYes", Writer::Teams, MessageAnswer::Yes},
+                      OverwriteCase{"ResultsNo", Writer::Results, MessageAnswer::No},
+                      OverwriteCase{"ResultsYes", Writer::Results, MessageAnswer::Yes},
+                      OverwriteCase{"SaveNo", Writer::Save, MessageAnswer::No},
+                      OverwriteCase{"SaveYes", Writer::Save, MessageAnswer::Yes},
+                      OverwriteCase{"EndNo", Writer::End, MessageAnswer::No},
+                      OverwriteCase{"EndYes", Writer::End, MessageAnswer::Yes},
+                      OverwriteCase{"NewNo", Writer::New, MessageAnswer::No},
+                      OverwriteCase{"NewYes", Writer::New, MessageAnswer::Yes},
+                      OverwriteCase{"OpenNo", Writer::Open, MessageAnswer::No},
+                      OverwriteCase{"OpenYes", Writer::Open, MessageAnswer::Yes}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The tournament opened from its file, and one saved once in this run, are
+// saved again by every command without the question; a new tournament of
+// the same name is asked about again.
+TEST_F(StoredTournament, TheOwnTournamentIsSavedAgainWithoutAsking) {
+  StoreTournament();
+  FileDialog().Expect(false, TournamentFilePath(kStored));
+  Menu(kOpen);
+  ASSERT_EQ(tournamentName, kStored);
+  form->textb_datum->SetText("13.1.2009");
+  MessageBox().Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
+  form->cb_ok_neuesTurnier->Click();
+  Menu(kSave);
+  Menu(kTeams);
+  Menu(1014);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(FileText(TournamentFilePath(kStored)),
+            Joined({" 4", " 2", " 1", " 0", " 0", kStored, "13.1.2009", "Gruber", "Maier", "EC Haag"}));
+
+  MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::Yes);
+  Menu(kNew);
+  TypeNewHeader(true);
+  MessageBox().Expect("Speichern", kOverwriteQuestion, MessageAnswer::Yes)
+      .Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
+  form->cb_ok_neuesTurnier->Click();
+  form->textb_datum->SetText("4.2.2010");
+  Menu(kSave);
+  MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::Yes);
+  Menu(kEnd);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_FALSE(form->IsValid());
+  EXPECT_EQ(FileText(TournamentFilePath(kStored)),
+            Joined({" 7", " 2", " 1", " 0", " 0", kStored, "4.2.2010", "Huber", "Weiß", "ESV Aying"}));
+}
+
+// A file opened from another folder, or one whose stored name is another
+// tournament's, is asked about before it goes over that tournament's file.
+TEST_F(StoredTournament, AFileOpenedElsewhereAsksBeforeGoingOverTheStoredOne) {
+  StoreTournament();
+  const std::vector<std::string> before = Bytes();
+  SaveLines("C:\\Kopie.rtf", {" 4", " 2", " 1", " 0", " 0", kStored, "1.1.2000", "", "", ""});
+  SaveLines("C:\\Pirol_07\\Turniere\\Kopie.rtf", {" 4", " 2", " 1", " 0", " 0", kStored, "2.1.2000", "", "", ""});
+  for (const char* path : {"C:\\Kopie.rtf", "C:\\Pirol_07\\Turniere\\Kopie.rtf"}) {
+    SCOPED_TRACE(path);
+    if (!tournamentName.empty()) MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::No);
+    FileDialog().Expect(false, std::string(path));
+    Menu(kOpen);
+    ASSERT_EQ(tournamentName, kStored);
+    MessageBox().Expect("Speichern", kOverwriteQuestion, MessageAnswer::No);
+    Menu(kSave);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_EQ(Bytes(), before);
+  }
+}
+
+// ---- a header edited in the boxes -------------------------------------------
+
+struct HeaderEdit {
+  const char* what;
+  WTextBox* __Form1_Base::*box;
+  const char* typed;
+  std::size_t line;  // of the tournament file
+};
+
+const HeaderEdit kHeaderEdits[] = {
+    {"date", &__Form1_Base::textb_datum, "13.1.2009", 6},
+    {"referee", &__Form1_Base::textb_schiri, "Öttl", 8},
+    // The name of an open tournament is refused as it is typed.
+    {"name", &__Form1_Base::textb_turniername, "Stadtpokal", 5},
+};
+
+class EditedHeader : public StoredTournament, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+// "Speichern" and the Yes to the save question of new, open and end save
+// what the boxes show.
+TEST_P(EditedHeader, IsTakenBeforeTheSave) {
+  const int command = std::get<0>(GetParam());
+  const HeaderEdit& e = kHeaderEdits[std::get<1>(GetParam())];
+  StoreTournament();
+  FileDialog().Expect(false, TournamentFilePath(kStored));
+  Menu(kOpen);
+  ASSERT_EQ(tournamentName, kStored);
+  std::vector<std::string> expected = {" 4", " 2", " 1", " 0", " 0", kStored, "12.1.2009", "Gruber", "Maier",
+                                       "EC Haag"};
+  const bool name = e.box == &__Form1_Base::textb_turniername;
+  if (name)
+    MessageBox().Expect("Turniername", "Turniername darf nicht geändert werden");
+  else
+    expected[e.line] = e.typed;
+  (form->*e.box)->SetText(e.typed);
+  if (command != kSave) MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::Yes);
+  if (command == kOpen) FileDialog().Expect(false, std::nullopt);
+  Menu(command);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(FileText(TournamentFilePath(kStored)), Joined(expected));
+  EXPECT_EQ(FileText(kScratchHeaderPath), Joined(expected));
+  EXPECT_FALSE(std::filesystem::exists(HostPath(TournamentFilePath(e.typed))));
+  EXPECT_EQ(form->IsValid(), command != kEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EditedHeader,
+                         ::testing::Combine(::testing::Values(kSave, kNew, kOpen, kEnd), ::testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                           const int c = std::get<0>(info.param);
+                           return std::string(c == kSave ? "Save" : c == kNew ? "New" : c == kOpen ? "Open" : "End") +
+                                  "_" + kHeaderEdits[std::get<1>(info.param)].what;
+                         });
+
+// Taking an edited header runs the checks of the header's "Speichern": one
+// that refuses stops the command; nothing is written, nothing is reset and
+// the program does not end.
+TEST_F(StoredTournament, ARefusedHeaderStopsTheCommand) {
+  TypeHeader({"", "Herbst", "1.10.", "", ""});
+  form->textb_anzMannsch->SetText("8");
+  form->checkb_V_R_n->Click();
+  const char* const byes = "Sie haben keine Angaben gemacht, ob sie mit keinem oder zwei Aussetzer spielen wollen";
+  MessageBox().Expect("Fehler Aussetzer", byes);
+  form->cb_ok_neuesTurnier->Click();
+  ASSERT_EQ(tournamentName, "Herbst");
+  // Each command on an edit of its own: a refused take has still taken the
+  // boxes, as the header's "Speichern" does.
+  for (int command : {kSave, kNew, kOpen, kEnd}) {
+    SCOPED_TRACE(command);
+    const std::string date = std::to_string(command) + ".10.";
+    form->textb_datum->SetText(date);
+    if (command != kSave) MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::Yes);
+    MessageBox().Expect("Fehler Aussetzer", byes);
+    Menu(command);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_TRUE(form->IsValid());
+    EXPECT_TRUE(WrittenFiles().empty());
+    EXPECT_EQ(tournamentName, "Herbst");
+    EXPECT_EQ(Boxes().date, date);
+    EXPECT_EQ(form->openedFromFile, 0);
+  }
+  EXPECT_TRUE(FileDialog().Shown().empty());
 }
 
 // ---- names that cannot be file names, and long texts ------------------------

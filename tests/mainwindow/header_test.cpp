@@ -352,6 +352,8 @@ TEST_F(Header_, AReadOnlyTournamentFileIsNotReplaced) {
   form->textb_anzMannsch->SetText("5");
   form->checkb_V_R_n->Click();
   MessageBox()
+      .Expect("Speichern", "Ein Turnier mit diesem Namen ist bereits gespeichert. Wollen Sie es überschreiben?",
+              MessageAnswer::Yes)
       .Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\Gesperrt.rtf konnte nicht geschrieben werden.")
       .Expect("Mannschaften", "wollen Sie die Mannschaften eingeben?", MessageAnswer::No);
   form->cb_ok_neuesTurnier->Click();

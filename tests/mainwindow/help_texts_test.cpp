@@ -437,15 +437,18 @@ class HelpRefusals : public FirstRoad, public ::testing::WithParamInterface<Refu
   void IntermediateResultWithoutTournament() { Menu(1011); }
   // Topic 55: not appeared.
   void TwoNotAppearedChoices() {
+    SevenTeams();
     Menu(1018);
     Tick(form->checkb_n_a_neu);
     Tick(form->checkb_n_a_alles);
   }
   void NotAppearedWithoutChoice() {
+    SevenTeams();
     Menu(1018);
     Click(form->cb_n_a_ok);
   }
   void NotAppearedNewTournament() {
+    SevenTeams();
     Menu(1018);
     Tick(form->checkb_n_a_neu);
     Click(form->cb_n_a_ok);
@@ -480,6 +483,19 @@ class HelpRefusals : public FirstRoad, public ::testing::WithParamInterface<Refu
     Save();
     boxes_.shown.clear();
     Menu(1020);
+  }
+  // Topic 59: the special events with no tournament open.
+  void SpecialEventsWithoutTournament() {
+    for (int command : {1018, 1019, 1020, 1021}) Menu(command);
+  }
+  // Topic 25: a new tournament under the name of a stored one.
+  void SaveOverAStoredTournament() {
+    LineBuffer stored;
+    stored.SetText(" 7\n");
+    ASSERT_TRUE(stored.SaveToFile(TournamentFilePath("Sommercup")));
+    Header("Sommercup", "7");
+    Tick(form->checkb_V_R_n);
+    Save();
   }
   // Topic 60: deduction.
   void Deducted() {
@@ -531,6 +547,8 @@ const RefusalCase kRefusalCases[] = {
     {"SaveWithoutByes", 25, &HelpRefusals::SaveWithoutByes},
     {"SaveWithoutSwap", 25, &HelpRefusals::SaveWithoutSwap},
     {"SaveAndEnterTeamsWithoutMode", 25, &HelpRefusals::SaveAndEnterTeamsWithoutMode},
+    {"SaveOverAStoredTournament", 25, &HelpRefusals::SaveOverAStoredTournament},
+    {"SpecialEventsWithoutTournament", 59, &HelpRefusals::SpecialEventsWithoutTournament},
     {"SixteenTeams", 8, &HelpRefusals::SixteenTeams},
     {"BothReturnRoundAnswers", 8, &HelpRefusals::BothReturnRoundAnswers},
     {"BothSwapAnswers", 8, &HelpRefusals::BothSwapAnswers},

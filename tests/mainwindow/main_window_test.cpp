@@ -385,6 +385,8 @@ struct KeyCase {
   bool delivered;
 };
 
+constexpr char kNameFirst[] = "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen";
+
 TEST_F(MainWindow, AcceleratorKeysReachTheirItemsButNotAnInactiveOne) {
   const KeyCase cases[] = {
       {Qt::Key_N, 1001, true}, {Qt::Key_O, 1002, true}, {Qt::Key_S, 1004, true},
@@ -398,16 +400,12 @@ TEST_F(MainWindow, AcceleratorKeysReachTheirItemsButNotAnInactiveOne) {
     Probe p;
     p.BindTo(item, ClickEvent);
     // The commands themselves run behind the probe: open shows its dialog,
-    // save refuses while no tournament is named, the abort without a mode
-    // that has byes.
+    // save refuses while no tournament is named, and so do the
+    // disqualification and the abort.
     if (kc.commandId == 1002) services_.fileDialog.Expect(false, std::nullopt);
     if (kc.commandId == 1004)
       services_.messageBox.Expect("Turniername", "Bitte mindestens Turniername eingeben ");
-    if (kc.commandId == 1020)
-      services_.messageBox.Expect(
-          "Info Turnierabbruch",
-          "Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das Zwischenergebnis als\n"
-          "Endergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - 'Siegerliste ausgeben'");
+    if (kc.commandId == 1019 || kc.commandId == 1020) services_.messageBox.Expect("Turniername", kNameFirst);
     form_->textb_ausrichter->SetFocus();
     QTest::keyClick(QApplication::focusWidget(), kc.key, Qt::ControlModifier);
     EXPECT_EQ(p.events.size(), kc.delivered ? 1u : 0u);
@@ -457,7 +455,6 @@ struct CommandCase {
   bool help = false;       // asks the help viewer
 };
 
-constexpr char kNameFirst[] = "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen";
 
 // Each item chosen through the menu bar by its letters, each button clicked:
 // the item's command runs, and only its own.
@@ -472,13 +469,11 @@ TEST_F(MainWindow, MenuAndToolbarCommandsBindTheirHandlers) {
       {1012, Qt::Key_A, Qt::Key_S, "Turniername", kNameFirst, false, ""},
       {1014, Qt::Key_E, Qt::Key_E, "Turniername", kNameFirst, false, ""},
       {1016, Qt::Key_M, Qt::Key_E, "Turniername", kNameFirst, false, ""},
-      {1018, Qt::Key_B, Qt::Key_N, "", "", false, "", "cb_n_a_ok"},
-      {1019, Qt::Key_B, Qt::Key_D, "", "", false, "", "textb_disk"},
-      {1020, Qt::Key_B, Qt::Key_T, "Info Turnierabbruch",
-       "Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das Zwischenergebnis als\n"
-       "Endergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - 'Siegerliste ausgeben'",
-       false, ""},
-      {1021, Qt::Key_B, Qt::Key_P, "", "", false, "", "textb_abzMannsch"},
+      // The special events need an open tournament before their panels show.
+      {1018, Qt::Key_B, Qt::Key_N, "Turniername", kNameFirst, false, ""},
+      {1019, Qt::Key_B, Qt::Key_D, "Turniername", kNameFirst, false, ""},
+      {1020, Qt::Key_B, Qt::Key_T, "Turniername", kNameFirst, false, ""},
+      {1021, Qt::Key_B, Qt::Key_P, "Turniername", kNameFirst, false, ""},
       {1023, Qt::Key_Question, Qt::Key_H, "", "", false, "", "", true},
       {1024, Qt::Key_Question, Qt::Key_I, "Herstellerinformation",
        "Pirol\nVersion 0.7\n\nAuswertung eines Eisstock-Mannschaftsturniers", false, ""},

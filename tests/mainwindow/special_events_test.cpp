@@ -400,12 +400,44 @@ TEST_F(SpecialEvents, AbortIsRefusedExactlyWhereTheModeHasNoByes) {
     EXPECT_EQ(form->specialEventMode, c.opens ? 3 : 0);
     if (c.opens) Click(form->cb_abbr_Bes);
   }
-  // Without any tournament there is nothing to cut.
+  // Without any tournament there is nothing to cut: the name check comes
+  // before the mode's byes.
   MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::No);
   Menu(kNew);
-  MessageBox().Expect(kWarnCaption24, kWarnText24);
+  MessageBox().Expect("Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen");
   Menu(kAbort);
   EXPECT_FALSE(form->textb_abbruch->GetVisible());
+}
+
+// With no tournament open, at the start, after "Neues Turnier" and after a
+// cancelled open, every command refuses with the name check before its
+// panel shows: a start number would name no team.
+TEST_F(SpecialEvents, EachCommandRefusesWhileNoTournamentIsOpen) {
+  Prepare(Played(7, 1, 0));
+  for (const char* state : {"new", "open cancelled", "typed but not taken"}) {
+    SCOPED_TRACE(state);
+    if (!tournamentName.empty())
+      MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::No);
+    if (std::string(state) == "open cancelled") {
+      FileDialog().Expect(false, std::nullopt);
+      Menu(kOpen);
+    } else {
+      Menu(kNew);
+    }
+    if (std::string(state) == "typed but not taken") form->textb_turniername->SetText(kName);
+    ASSERT_EQ(tournamentName, "");
+    for (int command : {kNotAppeared, kDisqualification, kAbort, kDeduction}) {
+      SCOPED_TRACE(command);
+      form->textb_datum->SetFocus();
+      MessageBox().Expect("Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen");
+      EXPECT_TRUE(Menu(command));
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      EXPECT_EQ(Shown(), std::set<std::string>());
+      EXPECT_EQ(form->specialEventMode, 0);
+      EXPECT_EQ(Focused(), "textb_turniername");
+    }
+  }
+  EXPECT_EQ(MessageBox().Shown().back().icon, MessageIcon::Exclamation);
 }
 
 // ---- the not-appeared choices -----------------------------------------------
