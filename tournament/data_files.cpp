@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 #include <system_error>
 

@@ -101,8 +101,10 @@ std::optional<TeamsConflict> MergeStoredTeams(const TeamsAsRead& asRead, const T
       merged[v][s] = std::move(*m);
     }
   for (int v = 0; v < kTeamValues; ++v) edited.*kTeamValueMembers[v] = std::move(merged[v]);
-  for (int slot = 0; slot < edited.Teams(); ++slot)
-    edited.startNumber[static_cast<std::size_t>(slot)] = TextToInt(edited.startNumberText[static_cast<std::size_t>(slot)]);
+  for (int slot = 0; slot < edited.Teams(); ++slot) {
+    const std::size_t s = static_cast<std::size_t>(slot);
+    edited.startNumber[s] = TextToInt(edited.startNumberText[s]);
+  }
   return std::nullopt;
 }
 

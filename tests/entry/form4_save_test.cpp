@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "form3_test_support.h"
 #include "form4_test_support.h"
 #include "support/damaged_files.h"
 #include "ui/core/text.h"
@@ -32,18 +33,6 @@ std::vector<std::string> FourTeams() {
   return lines;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
 std::string Refusal(const std::string& value, int team, const std::string& stored) {
   return Format("%s der Mannschaft %d wurde inzwischen anders gespeichert: %s\n"
                 "'Abbrechen' verwirft alle Änderungen, die Sie seit dem Öffnen der Mannschaftseingabe gemacht "
@@ -57,7 +46,7 @@ class Form4Save : public Form4Test {
  public:
   std::filesystem::path File() const { return HostPath(TeamsFilePath(kName)); }
   std::filesystem::path TeamsFolder() const { return drive_ / "Pirol_07/Turniere/Mannschaften"; }
-  std::vector<std::string> Stored() const { return Lines(TeamsFileText(kName)); }
+  std::vector<std::string> Stored() const { return SplitLines(TeamsFileText(kName)); }
   void Store(const std::vector<std::string>& lines) { WriteTeamsFile(kName, lines); }
   // Cuts the file through the text of the line that holds text: the lines
   // before it are read whole, it and all after it are lost.
