@@ -1,6 +1,8 @@
 #include "entry/form4.h"
 
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "tournament/data_files.h"
 #include "tournament/teams_merge.h"
@@ -15,6 +17,11 @@ constexpr char kOpenedDamaged[] =
     "Angezeigt werden die Mannschaften, soweit sie gelesen werden konnten. 'Mannschaften Speichern' fragt, "
     "bevor es die angezeigten Mannschaften über die Datei schreibt.";
 constexpr char kOverwriteQuestion[] = "Wollen Sie die Datei mit den angezeigten Mannschaften überschreiben?";
+
+// The seven values in the refusal, in the order of the teams file.
+constexpr const char* kValueNouns[] = {"Die Startnummer", "Der Vereinsname", "Der Spielführer", "Der 2. Spieler",
+                                       "Der 3. Spieler",  "Der 4. Spieler",  "Der 5. Spieler"};
+static_assert(std::size(kValueNouns) == kTeamValues);
 
 constexpr const char* kGridTitles[] = {"Startnummer", "Vereinsname", "Spielführer", "2. Spieler",
                                        "3. Spieler",  "4. Spieler",  "5. Spieler"};
@@ -44,8 +51,9 @@ void Form4::LoadTeams() {
   data.tournamentName = header.tournamentName;
   in.Clear();
   const FileRead read = LoadTeamsFileJudged(in, data.tournamentName);
+  const int linesRead = LinesReadToTheirEnd(in, read);
   ParseTeams();
-  loadedClubName_ = data.clubName;
+  asRead_ = TakeTeamsAsRead(data, linesRead);
   FillTeamList();
   FillTeamGrid();
   ShowTeam(0);
@@ -93,9 +101,10 @@ void Form4::ShowTeam(int slot) {
 
 int Form4::StoreTeam() {
   const int n = TextToInt(textb_startnummer->GetText());
-  if (n < 1 || n > kMaxTeams) {
-    // The arrays have no slot for it: refuse and let the user correct the box.
-    WMessageBox::Warn("Startnummer", "Bitte eine Startnummer von 1 bis 30 eingeben");
+  if (n < 1 || n > data.Teams()) {
+    // No team of the tournament has it, and a slot beyond them is never
+    // listed or saved: refuse and let the user correct the box.
+    WMessageBox::Warn("Startnummer", Format("Bitte eine Startnummer von 1 bis %d eingeben", data.Teams()));
     textb_startnummer->SetFocus();
     return 0;
   }
@@ -140,40 +149,49 @@ bool Form4::listenfeld_mannsch_Select(WObject*, WEventData*) {
   return false;
 }
 
-bool Form4::KeepStoredMarkers() {
+std::unique_ptr<TournamentData> Form4::TeamsToWrite() {
+  auto teams = std::make_unique<TournamentData>(data);
   LineBuffer& in = Richtextbox_turnierdaten->Buffer();
   const FileRead read = LoadTeamsFileJudged(in, data.tournamentName);
   if (read != FileRead::kWhole) in.Clear();
-  // Gone: no marker was stored meanwhile, and the form's copy is the whole
-  // of the teams there is.
-  if (read == FileRead::kMissing) return true;
-  // Damaged: its markers cannot be read, and only the form's teams can ever
-  // replace it. No keeps the form open with every edit.
-  if (read == FileRead::kDamaged)
-    return WMessageBox::Ask(kSaveCaption,
-                            UnreadableFileText(TeamsFilePath(data.tournamentName), kOverwriteQuestion));
+  // Gone: nothing was stored meanwhile, and the form's copy is the whole of
+  // the teams there is.
+  if (read == FileRead::kMissing) return teams;
+  // Damaged: what it holds now cannot be read, and only the form's teams can
+  // ever replace it. No keeps the form open with every edit.
+  if (read == FileRead::kDamaged) {
+    if (WMessageBox::Ask(kSaveCaption, UnreadableFileText(TeamsFilePath(data.tournamentName), kOverwriteQuestion)))
+      return teams;
+    return nullptr;
+  }
   auto stored = std::make_unique<TournamentData>();
   stored->teamCount = data.teamCount;
   ReadTeams(*stored, in);
   in.Clear();
-  const int slot = MergeStoredClubNames(loadedClubName_, *stored, data);
-  if (slot < 0) return true;
+  const std::optional<TeamsConflict> conflict = MergeStoredTeams(asRead_, *stored, *teams);
+  if (!conflict) return teams;
+  const std::size_t slot = static_cast<std::size_t>(conflict->slot);
   WMessageBox::Warn(kSaveCaption,
-                    Format("Der Vereinsname der Mannschaft %d wurde inzwischen anders gespeichert: %s\n"
+                    Format("%s der Mannschaft %d wurde inzwischen anders gespeichert: %s\n"
                            "'Abbrechen' verwirft alle Änderungen, die Sie seit dem Öffnen der "
                            "Mannschaftseingabe gemacht haben. Notieren Sie sich diese zuerst, schließen Sie "
                            "dann die Mannschaftseingabe mit 'Abbrechen', öffnen Sie sie neu und geben Sie die "
                            "Mannschaft und Ihre übrigen Änderungen dort noch einmal ein.",
-                           slot + 1, stored->clubName[static_cast<std::size_t>(slot)].c_str()));
-  return false;
+                           kValueNouns[conflict->value], conflict->slot + 1,
+                           ((*stored).*kTeamValueMembers[conflict->value])[slot].c_str()));
+  return nullptr;
 }
 
 bool Form4::cb_Mannschaften_speichern_Click(WObject*, WEventData*) {
-  // The main window may have marked a team since the opening.
-  if (!KeepStoredMarkers()) return false;
+  // The file may have changed since the opening: the main window marked a
+  // team, or another instance of the program saved the teams.
+  const std::unique_ptr<TournamentData> teams = TeamsToWrite();
+  if (!teams) return false;
   LineBuffer& out = Ritchtextfeld_Turnier->Buffer();
-  WriteTeamsText(data, out);
-  SaveTeamsFile(out, data.tournamentName);
+  WriteTeamsText(*teams, out);
+  // A failed write has been reported; the form stays open with every edit,
+  // so that the user can free the file and save again.
+  if (!SaveTeamsFile(out, data.tournamentName)) return false;
   // Closing deletes the controls, this button among them.
   Close();
   return false;

@@ -2,9 +2,11 @@
 // listed, shown in a grid and saved to the tournament's teams file.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "entry/form4_base.h"
+#include "tournament/teams_merge.h"
 #include "tournament/tournament_data.h"
 
 namespace pirol {
@@ -66,15 +68,16 @@ class Form4 : public __Form4_Base {
 
  private:
   void HelpOn(WWindow* control, int contextId);
-  // Carries the markers the main window stored in the teams file since the
-  // opening over to the form's teams; false (after telling the user) when a
-  // club name cannot be merged and nothing may be written, or when the file
+  // The form's teams merged with the teams file as it is now, value by
+  // value against what the opening read: what the user changed replaces the
+  // stored value, the rest stays as stored. Null (after telling the user)
+  // when the user and the file changed a value differently, or when the file
   // cannot be read and the user does not want it overwritten.
-  bool KeepStoredMarkers();
+  std::unique_ptr<TournamentData> TeamsToWrite();
 
-  // The club names as the opening read them, to tell the main window's
-  // changes of the file from the form's own.
-  PerTeam<std::string> loadedClubName_{};
+  // The teams as the opening read them, to tell the file's changes from the
+  // form's own.
+  TeamsAsRead asRead_{};
 };
 
 // Length limit of the club and member names; longer ones only draw a warning.

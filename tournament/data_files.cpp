@@ -1,7 +1,9 @@
 #include "tournament/data_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
@@ -258,6 +260,11 @@ FileRead JudgeRead(bool whole, const std::string& path) {
   std::error_code error;
   const bool there = std::filesystem::exists(host, error) || error;
   return there ? FileRead::kDamaged : FileRead::kMissing;
+}
+
+int LinesReadToTheirEnd(const LineBuffer& buf, FileRead read) {
+  if (read != FileRead::kDamaged) return std::numeric_limits<int>::max();
+  return static_cast<int>(std::count(buf.Text().begin(), buf.Text().end(), '\n'));
 }
 
 FileRead LoadTeamsFileJudged(LineBuffer& buf, const std::string& tournamentName) {

@@ -121,6 +121,11 @@ enum class FileRead { kWhole, kMissing, kDamaged };
 // Judges a load of the file at path (a Windows path) that returned whole.
 FileRead JudgeRead(bool whole, const std::string& path);
 
+// The lines of a load that were read to their end: all of them unless the
+// file was damaged, and then those the load found a line break after; the
+// line cut through is not among them.
+int LinesReadToTheirEnd(const LineBuffer& buf, FileRead read);
+
 // The loads above, judged; a name that makes no file name has no file.
 FileRead LoadTeamsFileJudged(LineBuffer& buf, const std::string& tournamentName);
 FileRead LoadRoundsFileJudged(LineBuffer& buf, const std::string& tournamentName);

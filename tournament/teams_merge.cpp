@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "tournament/markers.h"
+#include "ui/core/text.h"
 
 namespace pirol {
 
@@ -44,11 +45,11 @@ MarkedName SplitMarkers(std::string_view clubName) {
 
 std::optional<std::string> MergeClubName(std::string_view loaded, std::string_view stored, std::string_view edited) {
   if (stored == loaded || edited == stored) return std::string(edited);
+  if (edited == loaded) return std::string(stored);
   const MarkedName l = SplitMarkers(loaded), s = SplitMarkers(stored);
   // Special events only touch the markers; a name changed otherwise was
   // written by someone else, and neither version may simply win.
   if (s.stem != l.stem) return std::nullopt;
-  if (edited == loaded) return std::string(stored);
   MarkedName e = SplitMarkers(edited);
   // The form's own name already carries the stored markers.
   if (e.markers == s.markers) return std::string(edited);
@@ -64,16 +65,47 @@ std::optional<std::string> MergeClubName(std::string_view loaded, std::string_vi
   return Joined(e);
 }
 
-int MergeStoredClubNames(const PerTeam<std::string>& loaded, const TournamentData& stored, TournamentData& edited) {
-  PerTeam<std::string> merged = edited.clubName;
+TeamsAsRead TakeTeamsAsRead(const TournamentData& d, int linesRead) {
+  TeamsAsRead out;
+  for (int slot = 0; slot < d.Teams(); ++slot)
+    for (int v = 0; v < kTeamValues; ++v) {
+      const std::size_t s = static_cast<std::size_t>(slot);
+      out.value[v][s] = (d.*kTeamValueMembers[v])[s];
+      out.read[v][s] = kTeamValues * slot + v < linesRead;
+    }
+  return out;
+}
+
+std::optional<std::string> MergeTeamValue(int value, std::string_view shown, bool read, std::string_view stored,
+                                          std::string_view edited) {
+  if (edited == shown) return std::string(stored);
+  if (edited == stored) return std::string(edited);
+  // What the form could not read may be anything; only an empty line is
+  // surely nothing the user would lose.
+  if (!read) return stored.empty() ? std::optional<std::string>(edited) : std::nullopt;
+  if (value == kClubNameValue) return MergeClubName(shown, stored, edited);
+  if (stored == shown) return std::string(edited);
+  return std::nullopt;
+}
+
+std::optional<TeamsConflict> MergeStoredTeams(const TeamsAsRead& asRead, const TournamentData& stored,
+                                              TournamentData& edited) {
+  std::array<PerTeam<std::string>, kTeamValues> merged;
+  for (int v = 0; v < kTeamValues; ++v) merged[v] = edited.*kTeamValueMembers[v];
+  for (int slot = 0; slot < edited.Teams(); ++slot)
+    for (int v = 0; v < kTeamValues; ++v) {
+      const std::size_t s = static_cast<std::size_t>(slot);
+      std::optional<std::string> m = MergeTeamValue(v, asRead.value[v][s], asRead.read[v][s],
+                                                    (stored.*kTeamValueMembers[v])[s], merged[v][s]);
+      if (!m) return TeamsConflict{slot, v};
+      merged[v][s] = std::move(*m);
+    }
+  for (int v = 0; v < kTeamValues; ++v) edited.*kTeamValueMembers[v] = std::move(merged[v]);
   for (int slot = 0; slot < edited.Teams(); ++slot) {
     const std::size_t s = static_cast<std::size_t>(slot);
-    std::optional<std::string> name = MergeClubName(loaded[s], stored.clubName[s], edited.clubName[s]);
-    if (!name) return slot;
-    merged[s] = std::move(*name);
+    edited.startNumber[s] = TextToInt(edited.startNumberText[s]);
   }
-  edited.clubName = std::move(merged);
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace pirol

@@ -20,7 +20,6 @@ constexpr const char kCaptainText[] = "Der Name des Spielführers darf nur 20 Ze
 constexpr const char kPlayerCaption[] = "Länge Spieler";
 constexpr const char kPlayerText[] = "Der Name des Spielers darf nur 20 Zeichen lang sein";
 constexpr const char kStartCaption[] = "Startnummer";
-constexpr const char kStartText[] = "Bitte eine Startnummer von 1 bis 30 eingeben";
 
 // 20 and 21 characters, with umlauts, so that bytes and characters differ.
 const std::string k20 = "Stockschützen Ödenki";
@@ -90,10 +89,11 @@ TEST_F(Form4Open, MissingScratchFileGivesNoTeamsAndSavesNoFile) {
   EXPECT_EQ(form->listenfeld_mannsch->GetCount(), 0);
   EXPECT_EQ(form->grid_mannsch->GetRowCount(), 0);
   form->cb_Mannschaften_speichern->Click();
-  EXPECT_FALSE(form->IsValid());
-  // An empty name makes no file name: nothing is written, and the failure is reported.
+  // An empty name makes no file name: nothing is written, the failure is
+  // reported, and the form stays open as after every failed write.
   EXPECT_EQ(failedWrites, std::vector<std::string>{"C:\\Pirol_07\\Turniere\\Mannschaften\\Mannschaften_.rtf"});
   EXPECT_TRUE(TeamsFolderEntries().empty());
+  EXPECT_TRUE(form->IsValid());
 }
 
 TEST_F(Form4Open, OpeningAgainWhileOpenChangesNothing) {
@@ -212,18 +212,6 @@ TEST_F(Form4Entry, SlotNeverFilledIsSevenEmptyLinesAndUnconfirmedSlotsKeepTheirF
   EXPECT_EQ(TeamsFileText("Lücke"), Joined(TeamLines({one, kStored[1], Team{}, four})));
 }
 
-TEST_F(Form4Entry, StartNumberAboveTheTeamCountIsKeptButNeverShownOrSaved) {
-  WriteScratch(3, "Drei");
-  Open();
-  Enter({"12", "Gastverein", "x", "", "", "", ""});
-  EXPECT_EQ(form->data.clubName[11], "Gastverein");
-  EXPECT_EQ(Focused(), "cb_Mannschaften_speichern");
-  EXPECT_EQ(ListItems(), std::vector<std::string>(3, ""));
-  EXPECT_EQ(form->grid_mannsch->GetRowCount(), 3);
-  form->cb_Mannschaften_speichern->Click();
-  EXPECT_EQ(TeamsFileText("Drei"), Joined(std::vector<std::string>(21, "")));
-}
-
 TEST_F(Form4Entry, StartNumberTextIsStoredAsTyped) {
   WriteScratch(2, "Text");
   Open();
@@ -233,34 +221,40 @@ TEST_F(Form4Entry, StartNumberTextIsStoredAsTyped) {
   EXPECT_EQ(TeamsFileText("Text"), Joined({"", "", "", "", "", "", "", " 2", "Zweiter", "", "", "", "", ""}));
 }
 
-// Numbers that name no slot are refused; no slot, list or grid row changes.
-TEST_F(Form4Entry, StartNumberOutsideTheSlotsIsRefused) {
+// Numbers that name none of the tournament's teams are refused with the
+// tournament's range; no slot, list or grid row changes.
+TEST_F(Form4Entry, StartNumberOutsideTheTeamsIsRefused) {
   const std::string thousand(1000, '9');
-  const char* bad[] = {"0", "-1", "31", "x", "", "  ", "-0", thousand.c_str()};
-  WriteScratch(3, "Falsch");
-  WriteTeamsFile("Falsch", TeamLines(kStored));
-  Open();
-  const TournamentData before = form->data;
-  for (const char* number : bad) {
-    SCOPED_TRACE(number);
-    MessageBox().Expect(kStartCaption, kStartText);
-    Enter({number, "Eindringling", "a", "b", "c", "d", "e"});
-    EXPECT_EQ(MessageBox().Pending(), 0u);
-    EXPECT_EQ(Focused(), "textb_startnummer");
-    // The boxes keep what was typed, so that only the number needs correcting.
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{number, "Eindringling", "a", "b", "c", "d", "e"}));
-    for (int s = 0; s < kMaxTeams; ++s) {
-      EXPECT_EQ(form->data.startNumberText[s], before.startNumberText[s]);
-      EXPECT_EQ(form->data.clubName[s], before.clubName[s]);
-      EXPECT_EQ(form->data.member5[s], before.member5[s]);
+  for (const int teams : {4, 15}) {
+    const std::string above = std::to_string(teams + 1);
+    const char* bad[] = {"0", above.c_str(), "30", "31", "x", "-1", "", "  ", "-0", thousand.c_str()};
+    WriteScratch(teams, "Falsch");
+    WriteTeamsFile("Falsch", TeamLines(kStored));
+    Open();
+    const TournamentData before = form->data;
+    for (const char* number : bad) {
+      SCOPED_TRACE(std::to_string(teams) + " teams, start number " + number);
+      MessageBox().Expect(kStartCaption, Format("Bitte eine Startnummer von 1 bis %d eingeben", teams));
+      Enter({number, "Eindringling", "a", "b", "c", "d", "e"});
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      EXPECT_EQ(Focused(), "textb_startnummer");
+      // The boxes keep what was typed, so that only the number needs correcting.
+      EXPECT_EQ(Boxes(), (std::vector<std::string>{number, "Eindringling", "a", "b", "c", "d", "e"}));
+      for (int s = 0; s < kMaxTeams; ++s) {
+        EXPECT_EQ(form->data.startNumberText[s], before.startNumberText[s]);
+        EXPECT_EQ(form->data.clubName[s], before.clubName[s]);
+        EXPECT_EQ(form->data.member5[s], before.member5[s]);
+      }
+      EXPECT_EQ(ListItems()[2], "TSV Übersee n_a");
+      EXPECT_EQ(ListItems().size(), static_cast<std::size_t>(teams));
+      EXPECT_EQ(GridRow(1), kStored[1].Lines());
     }
-    EXPECT_EQ(ListItems(), (std::vector<std::string>{"EC Mühldorf", "ESV Rosenheim", "TSV Übersee n_a"}));
-    EXPECT_EQ(GridRow(1), kStored[1].Lines());
-  }
-  // The edges of the slots are accepted.
-  for (const char* number : {"1", "30"}) {
-    Enter({number, "Rand", "", "", "", "", ""});
-    EXPECT_EQ(form->data.clubName[TextToInt(number) - 1], "Rand");
+    // The edges of the teams are accepted.
+    for (const int number : {1, teams}) {
+      Enter({std::to_string(number), "Rand", "", "", "", "", ""});
+      EXPECT_EQ(form->data.clubName[number - 1], "Rand");
+    }
+    form->cb_abbrechen->Click();
   }
 }
 
@@ -410,13 +404,14 @@ TEST_F(Form4Leave, ClosingTheParentClosesTheFormUnsaved) {
   EXPECT_TRUE(form->IsValid());
 }
 
-TEST_F(Form4Leave, UnwritableTeamsFileIsReportedAndTheFormClosesAllTheSame) {
+TEST_F(Form4Leave, UnwritableTeamsFileIsReportedAndTheFormStaysOpen) {
   WriteScratch(2, "Ordnerlos");
   std::filesystem::remove_all(drive_ / "Pirol_07/Turniere/Mannschaften");
   Open();
   Enter({"1", "Verein", "", "", "", "", ""});
   form->cb_Mannschaften_speichern->Click();
-  EXPECT_FALSE(form->IsValid());
+  ASSERT_TRUE(form->IsValid());
+  EXPECT_EQ(ListItems()[0], "Verein");
   EXPECT_EQ(failedWrites, std::vector<std::string>{TeamsFilePath("Ordnerlos")});
 }
 
@@ -430,6 +425,8 @@ TEST_F(Form4Leave, NameThatIsNoFileNameWritesNothing) {
     form->cb_Mannschaften_speichern->Click();
     EXPECT_EQ(failedWrites.size(), 1u);
     EXPECT_EQ(TeamsFolderEntries(), std::vector<std::string>{});
+    ASSERT_TRUE(form->IsValid());
+    form->cb_abbrechen->Click();
   }
 }
 

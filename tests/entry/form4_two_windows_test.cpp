@@ -283,8 +283,8 @@ TEST_F(TwoWindows, ATeamsFileGoneBeforeTheSaveIsWrittenFromTheForm) {
 // asks before it writes the form's teams over it. No leaves the file byte
 // for byte and the form open with its edits; Yes writes the form's teams,
 // after which the file reads whole and the main window marks teams again. A
-// folder or a file without permission cannot be replaced: the write fails
-// and says so.
+// folder or a file without permission cannot be replaced: the write fails,
+// says so, and the form stays open.
 TEST_F(TwoWindows, ADamagedTeamsFileIsOverwrittenOnlyWhenTheUserSaysSo) {
   const std::filesystem::path file = HostPath(TeamsFilePath(kName));
   const std::string unreadable = "Die Datei " + TeamsFilePath(kName) + " konnte nicht gelesen werden.\n";
@@ -336,9 +336,12 @@ TEST_F(TwoWindows, ADamagedTeamsFileIsOverwrittenOnlyWhenTheUserSaysSo) {
       if (!replaceable) MessageBox().Expect("Speichern", "Die Datei " + TeamsFilePath(kName) + " konnte nicht geschrieben werden.");
       Save();
       EXPECT_EQ(MessageBox().Pending(), 0u);
-      EXPECT_FALSE(Teams()->IsValid());
+      // A write that failed keeps the form open with what was typed.
+      EXPECT_EQ(Teams()->IsValid(), !replaceable);
       if (!replaceable) {
         EXPECT_EQ(Snapshot(file), damaged);
+        EXPECT_EQ(Teams()->data.member1[1], "Neuer Kapitän");
+        Click(Teams()->cb_abbrechen);
         continue;
       }
       LineBuffer read;

@@ -230,8 +230,8 @@ TEST_F(Form4Window, TeamsTypedAndClickedReachTheFile) {
   EXPECT_EQ(Focused(), "textb_startnummer");
 
   // A refused start number changes no slot.
-  MessageBox().Expect("Startnummer", "Bitte eine Startnummer von 1 bis 30 eingeben");
-  TypeInto(form->textb_startnummer, "31");
+  MessageBox().Expect("Startnummer", "Bitte eine Startnummer von 1 bis 3 eingeben");
+  TypeInto(form->textb_startnummer, "4");
   ClickButton(form->cb_okMannschaften);
   EXPECT_EQ(form->data.clubName[2], "Stockschützen Ödenkir");
 

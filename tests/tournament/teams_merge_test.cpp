@@ -61,7 +61,8 @@ TEST(MergeClubName, KeepsWhatEachSideChanged) {
       {"teams file missing at the opening", "", " d_q", "TSV Au", "TSV Au d_q"},
       {"form removed the deduction that was summed meanwhile", "TSV Au abz_2", "TSV Au abz_5", "TSV Au",
        std::nullopt},
-      {"name changed in the file, not by a marker", "TSV Au", "TSV Augsburg", "TSV Au", std::nullopt},
+      {"name changed in the file, not by a marker", "TSV Au", "TSV Augsburg", "TSV Au", "TSV Augsburg"},
+      {"markers changed in the file, form untouched", "TSV Au abz_2", "TSV Au", "TSV Au abz_2", "TSV Au"},
       {"name changed in the file and in the form", "TSV Au", "TSV Augsburg", "TSV Aue", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -83,25 +84,79 @@ TEST(MergeClubName, TheMergedNameIsRecognisedAsTheStoredOneIs) {
   }
 }
 
-TEST(MergeStoredClubNames, AllSlotsOrNone) {
+// One value that is no club name: read or not read at the opening, left as
+// shown or changed by the form, changed in the file or not.
+TEST(MergeTeamValue, WritesOnlyWhatTheFormChangedAndNeverOverAnUnreadValue) {
+  struct Case {
+    const char* what;
+    const char* shown;
+    bool read;
+    const char* stored;
+    const char* edited;
+    std::optional<std::string> merged;  // nothing: refused
+  };
+  const Case cases[] = {
+      {"untouched anywhere", "Max", true, "Max", "Max", "Max"},
+      {"changed in the form", "Max", true, "Max", "Moritz", "Moritz"},
+      {"changed in the file", "Max", true, "Moritz", "Max", "Moritz"},
+      {"cleared in the file", "Max", true, "", "Max", ""},
+      {"cleared in the form", "Max", true, "Max", "", ""},
+      {"changed alike", "Max", true, "Moritz", "Moritz", "Moritz"},
+      {"changed differently", "Max", true, "Moritz", "Fritz", std::nullopt},
+      // The opening could not read it; the form showed what it had, the
+      // line up to the cut or nothing.
+      {"not read, untouched, held by the file", "Ma", false, "Max", "Ma", "Max"},
+      {"not read, typed, the file holds another", "", false, "Max", "Moritz", std::nullopt},
+      {"not read, typed, the file holds what was shown", "Ma", false, "Ma", "Moritz", std::nullopt},
+      {"not read, typed, the file holds the same", "", false, "Moritz", "Moritz", "Moritz"},
+      {"not read, typed, the file holds nothing", "Ma", false, "", "Moritz", "Moritz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(MergeTeamValue(2, c.shown, c.read, c.stored, c.edited), c.merged);
+  }
+  // The club name keeps its markers merge, but only for a name that was
+  // read: one cut before its end may have had markers of its own.
+  EXPECT_EQ(MergeTeamValue(kClubNameValue, "TSV Au", true, "TSV Au d_q", "TSV Aue"), "TSV Aue d_q");
+  EXPECT_EQ(MergeTeamValue(kClubNameValue, "TSV Au", false, "TSV Au d_q", "TSV Aue"), std::nullopt);
+}
+
+TEST(MergeStoredTeams, AllValuesOrNone) {
   TournamentData stored, edited;
   stored.teamCount = edited.teamCount = 3;
-  const PerTeam<std::string> loaded{"A", "B", "C"};
+  edited.clubName = {"A", "B", "C"};
+  edited.member3 = {"a3", "b3", "c3"};
+  edited.startNumberText = {"1", "2", "3"};
+  // The third team's values from its captain on were not read.
+  const TeamsAsRead asRead = TakeTeamsAsRead(edited, 7 * 2 + 2);
+  EXPECT_TRUE(asRead.read[kClubNameValue][2]);
+  EXPECT_FALSE(asRead.read[2][2]);
   stored.clubName = {"A d_q", "B", "C abz_2"};
+  stored.member3 = {"a3", "b3", "c3 neu"};
+  stored.startNumberText = {"1", "2", "3"};
   edited.clubName = {"A", "B neu", "C"};
+  edited.member3[0] = "a3 neu";
   // Slots beyond the teams are not the tournament's and stay as they are.
   edited.clubName[3] = "frei";
   TournamentData merged = edited;
-  EXPECT_EQ(MergeStoredClubNames(loaded, stored, merged), -1);
+  EXPECT_EQ(MergeStoredTeams(asRead, stored, merged), std::nullopt);
   EXPECT_EQ(merged.clubName[0], "A d_q");
   EXPECT_EQ(merged.clubName[1], "B neu");
   EXPECT_EQ(merged.clubName[2], "C abz_2");
   EXPECT_EQ(merged.clubName[3], "frei");
+  EXPECT_EQ(merged.member3[0], "a3 neu");
+  EXPECT_EQ(merged.member3[2], "c3 neu");
+  EXPECT_EQ(merged.startNumber[2], 3);
 
-  stored.clubName[2] = "Z";
+  // The form types the unread player of the third team; the file holds another.
+  edited.member3[2] = "c3 anders";
   merged = edited;
-  EXPECT_EQ(MergeStoredClubNames(loaded, stored, merged), 2);
+  const std::optional<TeamsConflict> conflict = MergeStoredTeams(asRead, stored, merged);
+  ASSERT_TRUE(conflict);
+  EXPECT_EQ(conflict->slot, 2);
+  EXPECT_EQ(conflict->value, 4);
   EXPECT_EQ(merged.clubName, edited.clubName);
+  EXPECT_EQ(merged.member3, edited.member3);
 }
 
 }  // namespace
