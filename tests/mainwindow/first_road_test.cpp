@@ -352,7 +352,8 @@ TEST_F(Road, AStoredNameThatIsNoFileNameIsNeverWritten) {
   EXPECT_EQ(WrittenFiles(), (std::vector<std::string>{"Cup 1-2.rtf", "zwischen"}));
 }
 
-// The end command's save question on such a name: the reason, then the end.
+// The end command's save question on such a name: the reason, and the
+// program stays open with the name box free for a name that can be saved.
 TEST_F(Road, EndWithAStoredNameThatIsNoFileNameSavesNothing) {
   LineBuffer buf;
   buf.SetText(Joined({" 4", " 2", " 1", " 0", " 0", "PRN", "", "", "", ""}));
@@ -366,6 +367,8 @@ TEST_F(Road, EndWithAStoredNameThatIsNoFileNameSavesNothing) {
   Menu(kEnd);
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_TRUE(WrittenFiles().empty());
+  EXPECT_TRUE(form->IsValid());
+  EXPECT_EQ(Focused(), "textb_turniername");
 }
 
 TEST_F(Road, TeamsFormOpenedTwiceIsOneWindowButSavedTwice) {
