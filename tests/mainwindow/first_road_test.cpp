@@ -499,7 +499,7 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
     EXPECT_EQ(tournamentName, "");
     EXPECT_EQ(Focused(), "textb_turniername");
     // The window stays as it was, the boxes with it, and a new name is taken.
-    EXPECT_TRUE(form->IsValid());
+    ASSERT_TRUE(form->IsValid());
     EXPECT_EQ(Boxes().name, kStored);
     EXPECT_EQ(Boxes().date, "3.2.2010");
     EXPECT_FALSE(form->form4->IsValid());
@@ -676,7 +676,7 @@ TEST_F(StoredTournament, ARefusedHeaderStopsTheCommand) {
     MessageBox().Expect("Fehler Aussetzer", byes);
     Menu(command);
     EXPECT_EQ(MessageBox().Pending(), 0u);
-    EXPECT_TRUE(form->IsValid());
+    ASSERT_TRUE(form->IsValid());
     EXPECT_TRUE(WrittenFiles().empty());
     EXPECT_EQ(tournamentName, "Herbst");
     EXPECT_EQ(Boxes().date, date);
