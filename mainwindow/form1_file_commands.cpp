@@ -176,8 +176,9 @@ void Form1::WriteTournamentHeader() { pirol::WriteTournamentHeader(data, tournam
 
 bool Form1::SaveTournamentFile() {
   LineBuffer& buf = Richtextbox_turnier->Buffer();
-  // A name read from a file may make no file name: nothing is written, not
-  // even "zwischen", and the user learns why.
+  // A name read from a file may make no file name, and a new tournament's
+  // name may be a stored one's: then nothing is written, not even
+  // "zwischen", and the user learns why or keeps the stored tournament.
   if (RefuseUnusableName() || RefuseOverwrite()) {
     buf.Clear();
     return false;

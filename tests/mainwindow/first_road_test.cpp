@@ -352,7 +352,8 @@ TEST_F(Road, AStoredNameThatIsNoFileNameIsNeverWritten) {
   EXPECT_EQ(WrittenFiles(), (std::vector<std::string>{"Cup 1-2.rtf", "zwischen"}));
 }
 
-// The end command's save question on such a name: the reason, then the end.
+// The end command's save question on such a name: the reason, and the
+// program stays open with the name box free for a name that can be saved.
 TEST_F(Road, EndWithAStoredNameThatIsNoFileNameSavesNothing) {
   LineBuffer buf;
   buf.SetText(Joined({" 4", " 2", " 1", " 0", " 0", "PRN", "", "", "", ""}));
@@ -366,6 +367,8 @@ TEST_F(Road, EndWithAStoredNameThatIsNoFileNameSavesNothing) {
   Menu(kEnd);
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_TRUE(WrittenFiles().empty());
+  EXPECT_TRUE(form->IsValid());
+  EXPECT_EQ(Focused(), "textb_turniername");
 }
 
 TEST_F(Road, TeamsFormOpenedTwiceIsOneWindowButSavedTwice) {
@@ -409,11 +412,11 @@ constexpr char kStored[] = "Stadtmeisterschaft";
 // way a user reaches it.
 enum class Writer { Header, Teams, Results, Save, End, New, Open };
 
-struct OverwriteCase {
-  const char* what;
-  Writer writer;
-  MessageAnswer answer;
-};
+std::string WriterName(Writer w) {
+  static const char* const names[] = {"Header", "Teams", "Results", "Save", "End", "New", "Open"};
+  return names[static_cast<int>(w)];
+}
+
 
 class StoredTournament : public Road {
  protected:
@@ -452,17 +455,19 @@ class StoredTournament : public Road {
   }
 };
 
-class OverwriteQuestion : public StoredTournament, public ::testing::WithParamInterface<OverwriteCase> {};
+class OverwriteQuestion : public StoredTournament,
+                          public ::testing::WithParamInterface<std::tuple<Writer, MessageAnswer>> {};
 
 TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
-  const OverwriteCase& c = GetParam();
-  const bool yes = c.answer == MessageAnswer::Yes;
+  const Writer writer = std::get<0>(GetParam());
+  const MessageAnswer answer = std::get<1>(GetParam());
+  const bool yes = answer == MessageAnswer::Yes;
   StoreTournament();
   const std::vector<std::string> before = Bytes();
   // The header's "Speichern" and the teams command take the name from the
   // box; the others find it taken by a header "Speichern" that stopped at
   // its warning about the return round.
-  const bool fromBox = c.writer == Writer::Header || c.writer == Writer::Teams;
+  const bool fromBox = writer == Writer::Header || writer == Writer::Teams;
   TypeNewHeader(fromBox);
   if (!fromBox) {
     MessageBox().Expect("Fehler Vor- Rückrunde",
@@ -471,12 +476,12 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
     ASSERT_EQ(tournamentName, kStored);
     ASSERT_EQ(Bytes(), before);
   }
-  const bool asksToSave = c.writer == Writer::End || c.writer == Writer::New || c.writer == Writer::Open;
+  const bool asksToSave = writer == Writer::End || writer == Writer::New || writer == Writer::Open;
   if (asksToSave) MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::Yes);
-  MessageBox().Expect("Speichern", kOverwriteQuestion, c.answer);
-  if (yes && c.writer == Writer::Header) MessageBox().Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
-  if (yes && c.writer == Writer::Open) FileDialog().Expect(false, std::nullopt);
-  switch (c.writer) {
+  MessageBox().Expect("Speichern", kOverwriteQuestion, answer);
+  if (yes && writer == Writer::Header) MessageBox().Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
+  if (yes && writer == Writer::Open) FileDialog().Expect(false, std::nullopt);
+  switch (writer) {
     case Writer::Header: form->cb_ok_neuesTurnier->Click(); break;
     case Writer::Teams: Menu(kTeams); break;
     case Writer::Results: Menu(1014); break;
@@ -496,7 +501,7 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
     EXPECT_EQ(tournamentName, "");
     EXPECT_EQ(Focused(), "textb_turniername");
     // The window stays as it was, the boxes with it, and a new name is taken.
-    EXPECT_TRUE(form->IsValid());
+    ASSERT_TRUE(form->IsValid());
     EXPECT_EQ(Boxes().name, kStored);
     EXPECT_EQ(Boxes().date, "3.2.2010");
     EXPECT_FALSE(form->form4->IsValid());
@@ -521,29 +526,20 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
             Joined({" 7", " 0", " 1", " 0", " 0", kStored, "3.2.2010", "Huber", "Weiß", "ESV Aying"}));
   EXPECT_EQ(FileText(kScratchHeaderPath), FileText(TournamentFilePath(kStored)));
   // The end has ended the program and its forms with it.
-  EXPECT_EQ(form->IsValid(), c.writer != Writer::End);
-  if (c.writer == Writer::End) return;
-  EXPECT_EQ(form->form4->IsValid(), c.writer == Writer::Teams);
-  EXPECT_EQ(form->form3->IsValid(), c.writer == Writer::Results);
+  EXPECT_EQ(form->IsValid(), writer != Writer::End);
+  if (writer == Writer::End) return;
+  EXPECT_EQ(form->form4->IsValid(), writer == Writer::Teams);
+  EXPECT_EQ(form->form3->IsValid(), writer == Writer::Results);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, OverwriteQuestion,
-    ::testing::Values(OverwriteCase{"HeaderNo", Writer::Header, MessageAnswer::No},
-                      OverwriteCase{"HeaderYes", Writer::Header, MessageAnswer::Yes},
-                      OverwriteCase{"TeamsNo", Writer::Teams, MessageAnswer::No},
-                      OverwriteCase{"TeamsYes", Writer::Teams, MessageAnswer::Yes},
-                      OverwriteCase{"ResultsNo", Writer::Results, MessageAnswer::No},
-                      OverwriteCase{"ResultsYes", Writer::Results, MessageAnswer::Yes},
-                      OverwriteCase{"SaveNo", Writer::Save, MessageAnswer::No},
-                      OverwriteCase{"SaveYes", Writer::Save, MessageAnswer::Yes},
-                      OverwriteCase{"EndNo", Writer::End, MessageAnswer::No},
-                      OverwriteCase{"EndYes", Writer::End, MessageAnswer::Yes},
-                      OverwriteCase{"NewNo", Writer::New, MessageAnswer::No},
-                      OverwriteCase{"NewYes", Writer::New, MessageAnswer::Yes},
-                      OverwriteCase{"OpenNo", Writer::Open, MessageAnswer::No},
-                      OverwriteCase{"OpenYes", Writer::Open, MessageAnswer::Yes}),
-    [](const auto& info) { return std::string(info.param.what); });
+    ::testing::Combine(::testing::Values(Writer::Header, Writer::Teams, Writer::Results, Writer::Save, Writer::End,
+                                         Writer::New, Writer::Open),
+                       ::testing::Values(MessageAnswer::No, MessageAnswer::Yes)),
+    [](const auto& info) {
+      return WriterName(std::get<0>(info.param)) + (std::get<1>(info.param) == MessageAnswer::Yes ? "Yes" : "No");
+    });
 
 // The tournament opened from its file, and one saved once in this run, are
 // saved again by every command without the question; a new tournament of
@@ -673,7 +669,7 @@ TEST_F(StoredTournament, ARefusedHeaderStopsTheCommand) {
     MessageBox().Expect("Fehler Aussetzer", byes);
     Menu(command);
     EXPECT_EQ(MessageBox().Pending(), 0u);
-    EXPECT_TRUE(form->IsValid());
+    ASSERT_TRUE(form->IsValid());
     EXPECT_TRUE(WrittenFiles().empty());
     EXPECT_EQ(tournamentName, "Herbst");
     EXPECT_EQ(Boxes().date, date);
