@@ -143,7 +143,8 @@ class Form1 : public __Form1_Base {
   // that save was refused, so that the command stops.
   bool OfferToSave();
   // Saves the open tournament: a header edited in the boxes is taken first,
-  // with the checks of the header's "Speichern". False when refused.
+  // with the checks of the header's "Speichern". False when refused or when
+  // the write failed.
   bool SaveTournament();
   // Empties the window for a new tournament; the commands offer to save
   // before.
@@ -160,7 +161,7 @@ class Form1 : public __Form1_Base {
   void CollectHeader();
   void WriteTournamentHeader();
   // False when nothing was written because the name was refused or the user
-  // kept another tournament stored under it.
+  // kept another tournament stored under it, or when a write failed.
   bool SaveTournamentFile();
   // The file dialog, then the chosen file into the read buffer; returns the
   // box text when the file is there but could not be read whole.

@@ -183,7 +183,10 @@ bool Form1::SaveTournamentFile() {
     buf.Clear();
     return false;
   }
-  pirol::SaveTournamentFile(buf, tournamentName);
+  // A failed write has been reported. The command stops there: ending or
+  // resetting the window would throw away what the user typed, and a form
+  // opened now would read an old "zwischen".
+  if (!pirol::SaveTournamentFile(buf, tournamentName)) return false;
   ownTournamentFile = NormalHostPath(TournamentFilePath(tournamentName));
   SetText(tournamentName);
   return true;

@@ -678,6 +678,74 @@ TEST_F(StoredTournament, ARefusedHeaderStopsTheCommand) {
   EXPECT_TRUE(FileDialog().Shown().empty());
 }
 
+// ---- a tournament file that cannot be written ---------------------------------
+
+class UnwritableTournamentFile : public StoredTournament,
+                                 public ::testing::WithParamInterface<std::tuple<Writer, bool>> {};
+
+// After the box that names the file no command goes on as if the header were
+// stored: the window keeps what was typed, nothing is reset, no form opens on
+// the old "zwischen" and the program does not end. A second try after the
+// cause is gone writes it.
+TEST_P(UnwritableTournamentFile, StopsTheCommandWithWhatWasTyped) {
+  const Writer writer = std::get<0>(GetParam());
+  const bool folder = std::get<1>(GetParam());
+  StoreTournament();
+  FileDialog().Expect(false, TournamentFilePath(kStored));
+  Menu(kOpen);
+  ASSERT_EQ(tournamentName, kStored);
+  const std::filesystem::path file = HostPath(TournamentFilePath(kStored));
+  if (folder) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+  } else {
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  }
+  const std::string before = folder ? "" : Snapshot(file.string());
+  form->textb_datum->SetText("13.1.2009");
+  const bool asksToSave = writer == Writer::End || writer == Writer::New || writer == Writer::Open;
+  if (asksToSave) MessageBox().Expect("Speichern", kSaveQuestion, MessageAnswer::Yes);
+  MessageBox().Expect("Speichern", "Die Datei " + TournamentFilePath(kStored) + " konnte nicht geschrieben werden.");
+  switch (writer) {
+    case Writer::Header: form->cb_ok_neuesTurnier->Click(); break;
+    case Writer::Teams: Menu(kTeams); break;
+    case Writer::Results: Menu(1014); break;
+    case Writer::Save: Menu(kSave); break;
+    case Writer::End: Menu(kEnd); break;
+    case Writer::New: Menu(kNew); break;
+    case Writer::Open: Menu(kOpen); break;
+  }
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  ASSERT_TRUE(form->IsValid());
+  EXPECT_EQ(FileDialog().Shown().size(), 1u);
+  EXPECT_EQ(tournamentName, kStored);
+  EXPECT_EQ(Boxes().name, kStored);
+  EXPECT_EQ(Boxes().date, "13.1.2009");
+  EXPECT_EQ(Boxes().manager, "Gruber");
+  EXPECT_FALSE(form->form4->IsValid());
+  EXPECT_FALSE(form->form3->IsValid());
+  if (folder)
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+  else
+    EXPECT_EQ(Snapshot(file.string()), before);
+
+  if (folder)
+    std::filesystem::remove(file);
+  else
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  Menu(kSave);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_EQ(FileText(TournamentFilePath(kStored)),
+            Joined({" 4", " 2", " 1", " 0", " 0", kStored, "13.1.2009", "Gruber", "Maier", "EC Haag"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, UnwritableTournamentFile,
+    ::testing::Combine(::testing::Values(Writer::Header, Writer::Teams, Writer::Results, Writer::Save, Writer::End,
+                                         Writer::New, Writer::Open),
+                       ::testing::Bool()),
+    [](const auto& info) { return WriterName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Folder" : "ReadOnly"); });
+
 // ---- names that cannot be file names, and long texts ------------------------
 
 struct NameCase {

@@ -328,18 +328,20 @@ TEST_F(Header_, AFileThatCannotBeWrittenIsNamedInABox) {
   TypeHeader({"", "Ohne Ordner", "", "", ""});
   form->textb_anzMannsch->SetText("5");
   form->checkb_V_R_n->Click();
-  MessageBox()
-      .Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\Ohne Ordner.rtf konnte nicht geschrieben werden.")
-      .Expect("Mannschaften", "wollen Sie die Mannschaften eingeben?", MessageAnswer::No);
+  MessageBox().Expect("Speichern",
+                      "Die Datei C:\\Pirol_07\\Turniere\\Ohne Ordner.rtf konnte nicht geschrieben werden.");
+  const std::string caption = form->GetText();
   form->cb_ok_neuesTurnier->Click();
+  // The save stops at the box: no question about the teams, and the caption
+  // names no tournament that is not stored.
   EXPECT_EQ(MessageBox().Pending(), 0u);
-  // The other save still takes place, the caption still changes.
-  EXPECT_TRUE(Exists("Pirol_07/zwischen"));
-  EXPECT_EQ(form->GetText(), "Ohne Ordner");
+  EXPECT_EQ(MessageBox().Shown().size(), 1u);
+  EXPECT_EQ(form->GetText(), caption);
+  EXPECT_FALSE(form->form4->IsValid());
 }
 
 // A tournament file the user made read-only stays as it was and read-only;
-// the save says so and still writes "zwischen".
+// the save says so and stops there.
 TEST_F(Header_, AReadOnlyTournamentFileIsNotReplaced) {
   const std::filesystem::path file = drive_ / "Pirol_07/Turniere/Gesperrt.rtf";
   LineBuffer old;
@@ -354,8 +356,7 @@ TEST_F(Header_, AReadOnlyTournamentFileIsNotReplaced) {
   MessageBox()
       .Expect("Speichern", "Ein Turnier mit diesem Namen ist bereits gespeichert. Wollen Sie es überschreiben?",
               MessageAnswer::Yes)
-      .Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\Gesperrt.rtf konnte nicht geschrieben werden.")
-      .Expect("Mannschaften", "wollen Sie die Mannschaften eingeben?", MessageAnswer::No);
+      .Expect("Speichern", "Die Datei C:\\Pirol_07\\Turniere\\Gesperrt.rtf konnte nicht geschrieben werden.");
   form->cb_ok_neuesTurnier->Click();
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(FileText("C:\\Pirol_07\\Turniere\\Gesperrt.rtf"), before);
