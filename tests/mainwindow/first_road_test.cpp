@@ -447,6 +447,18 @@ class StoredTournament : public Road {
       bytes.push_back(std::filesystem::exists(HostPath(path)) ? Snapshot(HostPath(path)) : "<none>");
     return bytes;
   }
+  // The command as a user reaches it.
+  void Run(Writer writer) {
+    switch (writer) {
+      case Writer::Header: form->cb_ok_neuesTurnier->Click(); break;
+      case Writer::Teams: Menu(kTeams); break;
+      case Writer::Results: Menu(1014); break;
+      case Writer::Save: Menu(kSave); break;
+      case Writer::End: Menu(kEnd); break;
+      case Writer::New: Menu(kNew); break;
+      case Writer::Open: Menu(kOpen); break;
+    }
+  }
   // A new tournament of 7 teams under the stored name, typed in the header.
   void TypeNewHeader(bool answerReturnRound) {
     TypeHeader({"ESV Aying", kStored, "3.2.2010", "Huber", "Weiß"});
@@ -481,15 +493,7 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
   MessageBox().Expect("Speichern", kOverwriteQuestion, answer);
   if (yes && writer == Writer::Header) MessageBox().Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
   if (yes && writer == Writer::Open) FileDialog().Expect(false, std::nullopt);
-  switch (writer) {
-    case Writer::Header: form->cb_ok_neuesTurnier->Click(); break;
-    case Writer::Teams: Menu(kTeams); break;
-    case Writer::Results: Menu(1014); break;
-    case Writer::Save: Menu(kSave); break;
-    case Writer::End: Menu(kEnd); break;
-    case Writer::New: Menu(kNew); break;
-    case Writer::Open: Menu(kOpen); break;
-  }
+  Run(writer);
   EXPECT_EQ(MessageBox().Pending(), 0u);
   for (const MessageBoxRequest& box : MessageBox().Shown())
     if (box.text == kOverwriteQuestion) {
@@ -706,15 +710,7 @@ TEST_P(UnwritableTournamentFile, StopsTheCommandWithWhatWasTyped) {
   const bool asksToSave = writer == Writer::End || writer == Writer::New || writer == Writer::Open;
   if (asksToSave) MessageBox().Expect("Speichern", kSaveQuestion, MessageAnswer::Yes);
   MessageBox().Expect("Speichern", "Die Datei " + TournamentFilePath(kStored) + " konnte nicht geschrieben werden.");
-  switch (writer) {
-    case Writer::Header: form->cb_ok_neuesTurnier->Click(); break;
-    case Writer::Teams: Menu(kTeams); break;
-    case Writer::Results: Menu(1014); break;
-    case Writer::Save: Menu(kSave); break;
-    case Writer::End: Menu(kEnd); break;
-    case Writer::New: Menu(kNew); break;
-    case Writer::Open: Menu(kOpen); break;
-  }
+  Run(writer);
   EXPECT_EQ(MessageBox().Pending(), 0u);
   ASSERT_TRUE(form->IsValid());
   EXPECT_EQ(FileDialog().Shown().size(), 1u);
