@@ -11,7 +11,6 @@ xr_init
 
 name=Herbstturnier
 xr_seven_played_tournament "$name" "4.4.2010"
-chmod 444 "$header"
 xr_keep_files "$header" "$teams" "$rounds"
 
 xr_start
@@ -39,6 +38,9 @@ xr_key Return
 xr_no_window '^(Open|Öffnen)$'
 XR_MAIN=$(xr_wait_window "^$name\$" 10) || xr_fail "the tournament was not opened"
 [ "$(date_text)" = "4.4.2010" ] || xr_fail "the opened tournament shows the date '$(date_text)'"
+xr_expect_unchanged "after opening"
+# Read-only: the write layer refuses it even for root.
+chmod 444 "$header"
 
 # A new date in the header.
 xr_focus "$XR_MAIN"
