@@ -10,6 +10,7 @@
 #   xr_init                 Xvfb + openbox + German keyboard, private drive C: with the data tree
 #   xr_host PATH            host path of a Windows path "C:\..."
 #   xr_start                start the program, wait for its main window; sets XR_MAIN (window id)
+#   xr_wait_maximised       wait until the main window is maximised (clicks by place need it)
 #   xr_wait_window REGEX [S]   wait up to S seconds (10) for a visible window whose name matches; prints its id
 #   xr_no_window REGEX [S]  wait until no visible window matches (a box that should close)
 #   xr_answer CAPTION KEY [SHOT]  answer the box CAPTION with KEY and wait until it is gone;
@@ -28,6 +29,8 @@
 #   xr_fail MESSAGE         print the message with a screenshot path and stop the road
 #   xr_expect_file PATH     fail unless the host file exists
 #   xr_expect_line PATH N TEXT   fail unless line N (1-based) of the RTF data file reads TEXT
+#   xr_keep_files PATH...   keep copies of the host files to compare against
+#   xr_expect_unchanged STEP    fail unless the kept files are still the same byte for byte
 
 set -euo pipefail
 
@@ -183,6 +186,17 @@ xr_start() {
   sleep 0.5
 }
 
+# The window opens maximised; under load the window manager may take a while.
+xr_wait_maximised() {
+  local g i
+  for i in $(seq 1 100); do
+    read -r -a g <<<"$(xr_geometry "$XR_MAIN")"
+    [ "${g[2]}" -ge 1200 ] && return 0
+    sleep 0.1
+  done
+  xr_fail "the main window is not maximised (${g[*]})"
+}
+
 xr_wait_window() {
   local regex=$1 secs=${2:-10} id="" i
   for i in $(seq 1 $((secs * 10))); do
@@ -312,4 +326,20 @@ xr_expect_line() {
   xr_expect_file "$file"
   got=$(xr_lines "$file" | sed -n "${n}p")
   [ "$got" = "$want" ] || xr_fail "$file line $n: '$got', expected '$want'"
+}
+
+XR_KEPT=()
+xr_keep_files() {
+  local f
+  for f in "$@"; do
+    cp "$f" "$XR_TMP/$(basename "$f").before"
+    XR_KEPT+=("$f")
+  done
+}
+
+xr_expect_unchanged() {
+  local f
+  for f in "${XR_KEPT[@]}"; do
+    cmp -s "$f" "$XR_TMP/$(basename "$f").before" || xr_fail "$1: $(basename "$f") was changed"
+  done
 }

@@ -40,13 +40,7 @@ xr_start
 OX=38 OY=18
 click_dlu() { xr_click "$XR_MAIN" $((OX + $1 * 6 / 4)) $((OY + $2 * 13 / 8)); }
 
-# The window opens maximised; under load the window manager may take a while.
-for i in $(seq 1 100); do
-  read -r -a g <<<"$(xr_geometry "$XR_MAIN")"
-  [ "${g[2]}" -ge 1200 ] && break
-  sleep 0.1
-done
-[ "${g[2]}" -ge 1200 ] || xr_fail "the main window is not maximised (${g[*]})"
+xr_wait_maximised
 
 xr_key alt+d f
 xr_wait_window '^(Open|Öffnen)$' >/dev/null || xr_fail "no file dialog"

@@ -13,21 +13,11 @@ xr_tournament_files "$name"
 printf '%s\n' " 4" " 2" " 1" " 0" " 0" "$name" "12.1.2009" "Gruber" "Maier" "EC Haag" | xr_write "$header"
 for i in 1 2 3 4; do printf '%s\n' "$i" "Verein $i" "Kapitaen $i" "" "" "" ""; done | xr_write "$teams"
 printf '%s\n' " 5" " 3" " 7" " 7" " 2" " 5" " 3" " 0" " 3" " 5" " 1" " 7" " 7" " 1" " 7" " 7" | xr_write "$rounds"
-for f in "$header" "$teams" "$rounds"; do cp "$f" "$XR_TMP/$(basename "$f").before"; done
-unchanged() {
-  local f
-  for f in "$header" "$teams" "$rounds"; do
-    cmp -s "$f" "$XR_TMP/$(basename "$f").before" || xr_fail "$1: $(basename "$f") was changed"
-  done
-}
+xr_keep_files "$header" "$teams" "$rounds"
 scratch=$(xr_host 'C:\Pirol_07\zwischen')
 
 xr_start
-for i in $(seq 1 100); do
-  read -r -a g <<<"$(xr_geometry "$XR_MAIN")"
-  [ "${g[2]}" -ge 1200 ] && break
-  sleep 0.1
-done
+xr_wait_maximised
 
 # Controls of the main window by their place in dialog units, below the menu
 # bar and right of the toolbar.
@@ -61,7 +51,7 @@ xr_answer Speichern Escape
 # No: nothing stored, not even the scratch header, and no further question.
 sleep 1
 [ -z "$(xdotool search --onlyvisible --name '^Mannschaften$' 2>/dev/null || true)" ] || xr_fail "No went on to the teams"
-unchanged "after No"
+xr_expect_unchanged "after No"
 [ ! -e "$scratch" ] || xr_fail "after No: zwischen was written"
 
 # The focus is in the name box, which takes a new name without a refusal.
@@ -74,7 +64,7 @@ header_save
 xr_answer Mannschaften Escape
 xr_expect_line "$(xr_host 'C:\Pirol_07\Turniere\Stadtpokal.rtf')" 1 " 7"
 xr_expect_line "$(xr_host 'C:\Pirol_07\Turniere\Stadtpokal.rtf')" 6 "Stadtpokal"
-unchanged "after the new name"
+xr_expect_unchanged "after the new name"
 
 # "Neues Turnier", the same header again, and Yes: written over as before.
 xr_focus "$XR_MAIN"
