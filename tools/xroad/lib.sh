@@ -42,23 +42,82 @@ XR_XVFB=""
 XR_WM=""
 XR_PID=""
 XR_MAIN=""
+XR_DISPLAY=""
+XR_STEP=""
 XR_DELAY=${XR_DELAY:-0.3}
+# Every wait for a condition gives up only after its seconds times this
+# factor: a loaded machine is slow, and a wait that is met returns at once.
+XR_WAIT_SCALE=${XR_WAIT_SCALE:-3}
+# Seconds each step of bringing the desk up may take.
+XR_DESK_SECS=${XR_DESK_SECS:-30}
+
+# Waits up to $1 seconds (not scaled) for the command after it to succeed.
+xr_until() {
+  local secs=$1 i
+  shift
+  for i in $(seq 1 $((secs * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+xr_alive() { [ -n "$1" ] && kill -0 "$1" 2>/dev/null; }
+
+# A display number is free when neither its lock file nor its socket is
+# there; a number is never taken again while either of the last server's is.
+xr_display_free() { [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ]; }
+xr_display_gone() { ! xr_alive "$XR_XVFB" && xr_display_free "$XR_DISPLAY"; }
+
+# Ends the desk's window manager and X server and waits until the server's
+# socket and lock file are gone.
+xr_desk_down() {
+  if xr_alive "$XR_WM"; then kill "$XR_WM" 2>/dev/null || true; fi
+  if xr_alive "$XR_XVFB"; then kill "$XR_XVFB" 2>/dev/null || true; fi
+  [ -n "$XR_WM" ] && { wait "$XR_WM" 2>/dev/null || true; }
+  [ -n "$XR_XVFB" ] && { wait "$XR_XVFB" 2>/dev/null || true; }
+  if [ -n "$XR_DISPLAY" ] && ! xr_until 10 xr_display_gone; then
+    echo "xroad: the X server of display :$XR_DISPLAY left its socket or lock file" >&2
+  fi
+  XR_WM=""
+  XR_XVFB=""
+}
 
 xr_cleanup() {
-  if [ -n "$XR_PID" ] && kill -0 "$XR_PID" 2>/dev/null; then kill "$XR_PID" 2>/dev/null || true; fi
-  if [ -n "$XR_WM" ]; then kill "$XR_WM" 2>/dev/null || true; fi
-  if [ -n "$XR_XVFB" ]; then kill "$XR_XVFB" 2>/dev/null || true; fi
+  if xr_alive "$XR_PID"; then kill "$XR_PID" 2>/dev/null || true; fi
+  [ -n "$XR_PID" ] && { wait "$XR_PID" 2>/dev/null || true; }
+  xr_desk_down
   wait 2>/dev/null || true
   if [ -n "$XR_TMP" ] && [ -z "${XR_KEEP:-}" ]; then rm -rf "$XR_TMP"; fi
 }
 
+# What the desk holds: the processes and the window tree, so that a fault of
+# the desk can be told from a fault of the program.
+xr_desk_report() {
+  echo "--- desk: display ${DISPLAY:-none}" >&2
+  if xr_alive "$XR_XVFB"; then echo "X server: running (pid $XR_XVFB)" >&2; else echo "X server: not running" >&2; fi
+  if xr_alive "$XR_WM"; then echo "window manager: running (pid $XR_WM)" >&2; else echo "window manager: not running" >&2; fi
+  if [ -n "$XR_PID" ]; then
+    if xr_alive "$XR_PID"; then echo "program: running (pid $XR_PID)" >&2; else echo "program: ended" >&2; fi
+  fi
+  if [ -n "${DISPLAY:-}" ] && xr_alive "$XR_XVFB"; then
+    echo "window tree:" >&2
+    timeout 5 xwininfo -root -tree 2>&1 | grep -E '^ +[0-9]+ child|0x[0-9a-f]+ ' | head -40 >&2 || true
+  fi
+  if [ -n "$XR_TMP" ] && [ -s "$XR_TMP/wm.log" ]; then
+    echo "window manager output:" >&2
+    tail -5 "$XR_TMP/wm.log" >&2
+  fi
+}
+
 xr_fail() {
   local shot=""
-  if [ -n "$XR_TMP" ] && [ -n "${DISPLAY:-}" ]; then
+  if [ -n "$XR_TMP" ] && [ -n "${DISPLAY:-}" ] && xr_alive "$XR_XVFB"; then
     shot=${XR_FAIL_DIR:-/tmp}/xroad-fail-$(basename "$0" .sh)-$$.png
-    import -window root "$shot" 2>/dev/null || shot=""
+    timeout 10 import -window root "$shot" 2>/dev/null || shot=""
   fi
   echo "ROAD FAILED ($(basename "$0")): $*${shot:+ (screen: $shot)}" >&2
+  xr_desk_report
   if [ -n "$XR_TMP" ] && [ -f "$XR_TMP/program.log" ]; then
     echo "--- program output" >&2
     tail -20 "$XR_TMP/program.log" >&2
@@ -66,8 +125,67 @@ xr_fail() {
   exit 1
 }
 
+# The desk could not be brought up: no fault of the program.
+xr_desk_fail() {
+  echo "ROAD FAILED ($(basename "$0")): the desk: $*" >&2
+  xr_desk_report
+  exit 1
+}
+
+# Starts Xvfb on a free display of its own, from a random start so that
+# roads run one after another do not take the number just given back.
+xr_start_server() {
+  local n tries
+  n=$((100 + RANDOM % 800))
+  for tries in $(seq 1 50); do
+    xr_display_free "$n" && break
+    n=$((n + 1))
+  done
+  XR_DISPLAY=$n
+  rm -f "$XR_TMP/display"
+  Xvfb ":$n" -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$XR_TMP/display" \
+    >"$XR_TMP/xvfb.log" 2>&1 &
+  XR_XVFB=$!
+  export DISPLAY=:$n
+  xr_until "$XR_DESK_SECS" xr_server_ready || {
+    xr_alive "$XR_XVFB" || { tail -3 "$XR_TMP/xvfb.log" >&2; return 1; }
+    return 1
+  }
+}
+xr_server_ready() {
+  xr_alive "$XR_XVFB" && [ -s "$XR_TMP/display" ] && xdpyinfo >/dev/null 2>&1
+}
+
+# The window manager runs and has put up its check window: the root names a
+# window, and that window names itself.
+xr_wm_ready() {
+  local root own
+  xr_alive "$XR_WM" || return 1
+  root=$(xprop -root -notype 32x ' $0' _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $2}')
+  case "$root" in 0x*) ;; *) return 1 ;; esac
+  own=$(xprop -id "$root" -notype 32x ' $0' _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $2}')
+  [ "$own" = "$root" ]
+}
+
+xr_keyboard_ready() { setxkbmap -query 2>/dev/null | awk '$1 == "layout:" && $2 == "de" {f = 1} END {exit !f}'; }
+
+# One try at the desk; XR_STEP names the step that did not come.
+xr_desk_try() {
+  XR_STEP="the X server did not start on display :$XR_DISPLAY"
+  xr_start_server || { XR_STEP="the X server did not start on display :$XR_DISPLAY"; return 1; }
+  openbox --sm-disable >"$XR_TMP/wm.log" 2>&1 &
+  XR_WM=$!
+  xr_until "$XR_DESK_SECS" xr_wm_ready || {
+    XR_STEP="the window manager ended at its start"
+    xr_alive "$XR_WM" && XR_STEP="the window manager did not start"
+    return 1
+  }
+  setxkbmap de 2>>"$XR_TMP/wm.log" || true
+  xr_until "$XR_DESK_SECS" xr_keyboard_ready || { XR_STEP="the German keyboard map was not set"; return 1; }
+}
+
 xr_init() {
-  for c in Xvfb openbox xdotool xclip xwininfo setxkbmap import; do
+  for c in Xvfb openbox xdotool xclip xwininfo xprop xdpyinfo setxkbmap import; do
     command -v "$c" >/dev/null || { echo "xroad: $c is missing (installation/install-packages.sh xroad)" >&2; exit 1; }
   done
   [ -x "$XR_BUILD/pirol" ] || { echo "xroad: $XR_BUILD/pirol is not built" >&2; exit 1; }
@@ -80,25 +198,16 @@ xr_init() {
   export XDG_RUNTIME_DIR=$XR_TMP/run
   "$XR_BUILD/tools/install_tree" "$XR_ROOT/installation/Pirol_07" >/dev/null
 
-  # Xvfb picks a free display itself and tells its number.
-  exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$XR_TMP/xvfb.log" 2>&1 &
-  XR_XVFB=$!
-  # A busy machine can take many seconds to bring the server up.
-  local n="" i
-  for i in $(seq 1 600); do
-    if read -r -t 0.1 n <&3 2>/dev/null && [ -n "$n" ]; then break; fi
+  # Each step is checked; a desk that did not come up is ended and tried
+  # again before the road is failed as a fault of the desk.
+  local attempt
+  for attempt in 1 2 3; do
+    xr_desk_try && return 0
+    echo "xroad: desk try $attempt: $XR_STEP" >&2
+    [ "$attempt" -eq 3 ] && break
+    xr_desk_down
   done
-  exec 3<&-
-  [ -n "$n" ] || xr_fail "Xvfb did not start"
-  export DISPLAY=:$n
-  openbox --sm-disable >"$XR_TMP/wm.log" 2>&1 &
-  XR_WM=$!
-  for i in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  setxkbmap de
+  xr_desk_fail "$XR_STEP"
 }
 
 xr_host() {
@@ -163,12 +272,19 @@ xr_cut_file() {
 # then its main window, focused.
 xr_open_tournament() {
   xr_start
-  xr_key ctrl+o
-  sleep 1
+  xr_open_dialog
   xr_paste "$1.rtf"
   xr_key Return
   XR_MAIN=$(xr_wait_window "^$1\$" 10) || xr_fail "the tournament was not opened"
   xr_focus "$XR_MAIN"
+}
+
+# Ctrl+O in the main window: waits for the open dialog and focuses it.
+xr_open_dialog() {
+  local dlg
+  xr_key ctrl+o
+  dlg=$(xr_wait_window '^Öffnen$' 10) || xr_fail "no open dialog"
+  xr_focus "$dlg"
 }
 
 # Main-window client pixels are the controls' own, moved by the toolbar
@@ -183,42 +299,51 @@ xr_start() {
   XR_PID=$!
   XR_MAIN=$(xr_wait_window '^Neu$' 20) || xr_fail "the main window did not appear"
   xr_focus "$XR_MAIN"
-  sleep 0.5
 }
 
 # The window opens maximised; under load the window manager may take a while.
 xr_wait_maximised() {
-  local g i
-  for i in $(seq 1 100); do
+  local g end=$((SECONDS + 10 * XR_WAIT_SCALE))
+  while :; do
     read -r -a g <<<"$(xr_geometry "$XR_MAIN")"
-    [ "${g[2]}" -ge 1200 ] && return 0
+    [ "${g[2]:-0}" -ge 1200 ] && return 0
+    [ "$SECONDS" -ge "$end" ] && break
     sleep 0.1
   done
   xr_fail "the main window is not maximised (${g[*]})"
 }
 
+# Prints the id of the last visible window whose name matches, if any.
+xr_find_window() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true
+}
+
 xr_wait_window() {
-  local regex=$1 secs=${2:-10} id="" i
-  for i in $(seq 1 $((secs * 10))); do
-    id=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | tail -1 || true)
+  local regex=$1 secs=${2:-10} id="" end
+  end=$((SECONDS + secs * XR_WAIT_SCALE))
+  while :; do
+    id=$(xr_find_window "$regex")
     [ -n "$id" ] && { echo "$id"; return 0; }
     if [ -n "$XR_PID" ] && ! kill -0 "$XR_PID" 2>/dev/null; then
       echo "xroad: the program ended while waiting for '$regex'" >&2
       return 1
     fi
+    [ "$SECONDS" -ge "$end" ] && break
     sleep 0.1
   done
-  echo "xroad: no window '$regex' after ${secs}s" >&2
+  echo "xroad: no window '$regex' after $((secs * XR_WAIT_SCALE))s" >&2
   return 1
 }
 
 xr_no_window() {
-  local regex=$1 secs=${2:-10} i
-  for i in $(seq 1 $((secs * 10))); do
-    [ -z "$(xdotool search --onlyvisible --name "$regex" 2>/dev/null || true)" ] && return 0
+  local regex=$1 secs=${2:-10} end
+  end=$((SECONDS + secs * XR_WAIT_SCALE))
+  while :; do
+    [ -z "$(xr_find_window "$regex")" ] && return 0
+    [ "$SECONDS" -ge "$end" ] && break
     sleep 0.1
   done
-  xr_fail "window '$regex' is still open after ${secs}s"
+  xr_fail "window '$regex' is still open after $((secs * XR_WAIT_SCALE))s"
 }
 
 # Waits for the box or question captioned $1, answers it with key $2
@@ -233,10 +358,19 @@ xr_answer() {
   xr_no_window "^$1\$" 10
 }
 
+# Raises and focuses a window and waits until the window manager has made
+# it the active one; a window that cannot be (a modal box keeps it) is left
+# as the window manager has it.
 xr_focus() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
-  sleep 0.2
+  local end=$((SECONDS + 5 * XR_WAIT_SCALE))
+  while :; do
+    timeout 5 xdotool windowactivate "$1" >/dev/null 2>&1 || timeout 5 xdotool windowfocus "$1" >/dev/null 2>&1 || true
+    xr_until 2 xr_is_active "$1" && return 0
+    [ "$SECONDS" -ge "$end" ] && break
+  done
+  echo "xroad: window $1 did not become active" >&2
 }
+xr_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 xr_key() {
   local k
@@ -297,9 +431,7 @@ xr_wait_exit() {
 
 xr_end() {
   xr_focus "$XR_MAIN"
-  xr_key alt+d
-  sleep 0.3
-  xr_key b
+  xr_menu d b
   xr_wait_exit 10
 }
 
@@ -307,7 +439,7 @@ xr_end() {
 # speichern?"; fails unless the program then exits with status 0.
 xr_end_without_saving() {
   xr_focus "$XR_MAIN"
-  xr_key alt+d b
+  xr_menu d b
   xr_answer Speichern Escape
   xr_wait_exit 10
 }
@@ -342,4 +474,56 @@ xr_expect_unchanged() {
   for f in "${XR_KEPT[@]}"; do
     cmp -s "$f" "$XR_TMP/$(basename "$f").before" || xr_fail "$1: $(basename "$f") was changed"
   done
+}
+
+# State and CPU ticks of a process: "S 123".
+xr_cpu() { awk '{print $3, $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo "gone 0"; }
+
+# Waits until the program and the X server are at rest: both asleep over
+# half a second and the program's CPU time grown by at most one tick (a
+# blinking cursor). What the keys and clicks sent so far has then been
+# handled; a box that was to come is shown. Used before checking that
+# something did not happen.
+xr_settle() {
+  local end=$((SECONDS + 10 * XR_WAIT_SCALE)) p x first="" calm=0
+  while [ "$SECONDS" -lt "$end" ]; do
+    read -r -a p <<<"$(xr_cpu "$XR_PID")"
+    read -r -a x <<<"$(xr_cpu "$XR_XVFB")"
+    if [ "${p[0]}" != R ] && [ "${x[0]}" != R ] && [ -n "$first" ] &&
+       [ $((p[1] - first)) -le 1 ]; then
+      calm=$((calm + 1))
+      [ "$calm" -ge 5 ] && return 0
+    else
+      calm=0
+      first=${p[1]}
+    fi
+    sleep 0.1
+  done
+  echo "xroad: the program did not come to rest" >&2
+}
+
+# The program shows a menu (a drop-down or context menu): a window of its own
+# that the window manager does not manage. The window type cannot tell, as
+# the toolkit shows a menu's window again as a normal one.
+xr_menu_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$XR_PID" 2>/dev/null || true); do
+    case "$(xwininfo -id "$w" 2>/dev/null)" in *"Override Redirect State: yes"*) return 0 ;; esac
+  done
+  return 1
+}
+xr_wait_menu() {
+  xr_until $((5 * XR_WAIT_SCALE)) xr_menu_shown || xr_fail "no menu opened"
+}
+xr_wait_no_menu() {
+  xr_until $((5 * XR_WAIT_SCALE)) eval '! xr_menu_shown' || xr_fail "the menu did not close"
+}
+
+# A menu command by keyboard: Alt with the menu's letter, then the item's
+# letter once the menu is open: xr_menu b d ("&Besonderheiten", "&Disqualifikation").
+xr_menu() {
+  xr_key "alt+$1"
+  xr_wait_menu
+  xr_key "$2"
+  xr_wait_no_menu
 }

@@ -17,7 +17,7 @@ xr_no_window '^Turniername$' 10
 # Return in the name box shows nothing.
 xr_focus "$XR_MAIN"
 xr_key Return
-sleep 1
+xr_settle
 [ -z "$(xdotool search --onlyvisible --name '^Turniername$' 2>/dev/null || true)" ] ||
   xr_fail "Return in a text box clicked something"
 

@@ -42,7 +42,7 @@ click_dlu() { xr_click "$XR_MAIN" $((OX + $1 * 6 / 4)) $((OY + $2 * 13 / 8)); }
 
 xr_wait_maximised
 
-xr_key alt+d f
+xr_menu d f
 xr_wait_window '^(Open|Öffnen)$' >/dev/null || xr_fail "no file dialog"
 xr_paste "$name.rtf"
 xr_key Return
@@ -50,7 +50,7 @@ xr_no_window '^(Open|Öffnen)$'
 xr_wait_window "^$name\$" >/dev/null || xr_fail "the tournament was not opened"
 xr_focus "$XR_MAIN"
 
-xr_key alt+a s
+xr_menu a s
 # Member names up to rank 2: "ja" shows the count box and focuses it.
 click_dlu 303 335
 xr_type 2
@@ -70,7 +70,7 @@ xr_key ctrl+a
 xr_paste "$pdf"
 xr_key Return
 xr_no_window '^(Print|Drucken)$'
-for i in $(seq 1 50); do [ -s "$pdf" ] && break; sleep 0.1; done
+xr_until $((5 * XR_WAIT_SCALE)) test -s "$pdf" || true
 xr_expect_file "$pdf"
 pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
 [ "$pages" = 1 ] || xr_fail "the final result has $pages pages, expected 1"
@@ -106,7 +106,7 @@ done
 
 # The program ends from its menu; with a tournament open it asks to save: No.
 xr_focus "$XR_MAIN"
-xr_key alt+d b
+xr_menu d b
 xr_wait_window '^Speichern$' >/dev/null || xr_fail "no save question at the end"
 xr_key alt+n
 xr_wait_exit 10

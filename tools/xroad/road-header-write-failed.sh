@@ -31,7 +31,7 @@ date_text() {
 }
 
 # "Datei" - "Turnier Öffnen": the file dialog starts in the tournament folder.
-xr_key alt+d f
+xr_menu d f
 xr_wait_window '^(Open|Öffnen)$' >/dev/null || xr_fail "no file dialog"
 xr_paste "$name.rtf"
 xr_key Return
@@ -72,7 +72,7 @@ failure_box() {
   xr_key Return
   xr_no_window '^Speichern$' 10
   # No teams question, no form: the command stops at the box.
-  sleep 1.5
+  xr_settle
   [ -z "$(xdotool search --onlyvisible --name '^(Mannschaften|Mannschaften eingeben)$' 2>/dev/null || true)" ] ||
     xr_fail "$2: the failed write went on to the teams"
   kill -0 "$XR_PID" 2>/dev/null || xr_fail "$2: the program ended after the failed write"
@@ -85,7 +85,7 @@ failure_box() {
 
 # "&Beenden" - "Ja" on the read-only file.
 xr_focus "$XR_MAIN"
-xr_key alt+d b
+xr_menu d b
 question=$(xr_wait_window '^Speichern$' 10) || xr_fail "no question whether to save"
 xr_focus "$question"
 xr_key Return
@@ -102,7 +102,7 @@ failure_box "$box" "Ctrl+S"
 # Writable again: "&Beenden" - "Ja" writes the new date and ends the program.
 chmod 644 "$header"
 xr_focus "$XR_MAIN"
-xr_key alt+d b
+xr_menu d b
 xr_answer Speichern Return
 xr_wait_exit 10
 xr_expect_line "$header" 7 "21.11.2010"

@@ -12,11 +12,10 @@ xr_start
 # The popup opens at the mouse; its one item lies just below and right of it.
 direkthilfe() {
   xr_click "$XR_MAIN" "$1" "$2" 3
-  sleep 0.3
+  xr_wait_menu
   xdotool mousemove_relative --sync 25 10
-  sleep 0.1
   xdotool click 1
-  sleep "$XR_DELAY"
+  xr_wait_no_menu
 }
 
 # The name box sits at 190, 65 dialog units of the client area, which lies

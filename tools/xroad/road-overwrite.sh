@@ -49,7 +49,7 @@ box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no question before writing ov
 import -window "$box" "${XR_SHOT_DIR:-$XR_TMP}/overwrite-question.png" 2>/dev/null || true
 xr_answer Speichern Escape
 # No: nothing stored, not even the scratch header, and no further question.
-sleep 1
+xr_settle
 [ -z "$(xdotool search --onlyvisible --name '^Mannschaften$' 2>/dev/null || true)" ] || xr_fail "No went on to the teams"
 xr_expect_unchanged "after No"
 [ ! -e "$scratch" ] || xr_fail "after No: zwischen was written"
@@ -57,7 +57,7 @@ xr_expect_unchanged "after No"
 # The focus is in the name box, which takes a new name without a refusal.
 xr_key ctrl+a
 xr_paste "Stadtpokal"
-sleep 0.5
+xr_settle
 [ -z "$(xdotool search --onlyvisible --name '^Turniername$' 2>/dev/null || true)" ] ||
   xr_fail "the name box refused the new name"
 header_save
@@ -85,7 +85,7 @@ cmp -s "$teams" "$XR_TMP/$(basename "$teams").before" || xr_fail "Yes changed th
 # Saved in this run: Ctrl+S asks nothing.
 xr_focus "$XR_MAIN"
 xr_key ctrl+s
-sleep 1
+xr_settle
 [ -z "$(xdotool search --onlyvisible --name '^Speichern$' 2>/dev/null || true)" ] ||
   xr_fail "saving the tournament saved in this run asked again"
 

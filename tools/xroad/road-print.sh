@@ -40,7 +40,7 @@ mkdir -p "$docs" "$XDG_CONFIG_HOME"
 xr_start
 
 # Datei > Turnier Öffnen: the open dialog starts in the tournaments folder.
-xr_key alt+d f
+xr_menu d f
 dialog=$(xr_wait_window '^Öffnen$' 10) || xr_fail "no open dialog"
 xr_focus "$dialog"
 xr_type "$name.rtf"
@@ -81,7 +81,7 @@ print_range_to() {
   xr_key alt+n Tab ctrl+a
   xr_paste "$file"
   xr_key alt+e
-  sleep 0.5
+  xr_settle
   xr_click "$dlg" 38 243
   xr_click "$dlg" 150 243
   xr_key ctrl+a
@@ -107,7 +107,7 @@ expect_pdf() {
 
 # Ausgeben > Wertungskarten drucken: 3 rounds of 2 lanes, four cards a page,
 # into the file the dialog offers.
-xr_key alt+a w
+xr_menu a w
 print_offered
 expect_pdf "$docs/Wertungskarten.pdf" 2 "EC Grün-Weiß Großköllnbach am Inn" "ESV Bärnau"
 
@@ -115,7 +115,7 @@ expect_pdf "$docs/Wertungskarten.pdf" 2 "EC Grün-Weiß Großköllnbach am Inn" 
 # dialog offers a file of its own name, so nothing asks to overwrite the
 # score cards.
 xr_focus "$XR_MAIN"
-xr_key alt+a k
+xr_menu a k
 print_offered
 expect_pdf "$docs/Kehrkarten.pdf" 1 "Nr:" "Gegner" "Summe" "ESV Bärnau"
 expect_pdf "$docs/Wertungskarten.pdf" 2 "ESV Bärnau"
@@ -126,32 +126,32 @@ awk -v x="$xmin" 'BEGIN { exit !(x > 11 && x < 16) }' || xr_fail "kehrkarten: 'N
 
 # Ausgeben > Zwischenergebnisse drucken; the list has round 1 current, Space picks it; Yes.
 xr_focus "$XR_MAIN"
-xr_key alt+a z
-sleep 0.5
+xr_menu a z
 xr_key space
 box=$(xr_wait_window '^Drucken$' 10) || xr_fail "no print question"
 xr_focus "$box"
 xr_key Return
 # The print dialog that follows has the question's caption.
-sleep 1
+xr_until $((10 * XR_WAIT_SCALE)) eval '[ -n "$(xr_find_window "^Drucken\$")" ] && [ "$(xr_find_window "^Drucken\$")" != "$box" ]' ||
+  xr_fail "no print dialog after the print question"
 print_to "$out/zwischenergebnis.pdf"
 expect_pdf "$out/zwischenergebnis.pdf" 1 "Zwischenergebnis nach 1. Runde" "Ergebnisse der 1. Runde" "$name" "13"
 
 # Cancel in the print dialog prints nothing and tells nothing.
 xr_focus "$XR_MAIN"
-xr_key alt+a k
+xr_menu a k
 dlg=$(xr_wait_window '^Drucken$' 15) || xr_fail "no print dialog to cancel"
 xr_focus "$dlg"
 xr_key Escape
 xr_no_window '^Drucken$' 10
-sleep 0.5
+xr_settle
 [ -z "$(xdotool search --onlyvisible --name '^Kehrkarten$' 2>/dev/null || true)" ] || xr_fail "a message after Cancel"
 [ "$(ls "$out" | wc -l)" -eq 1 ] || xr_fail "Cancel wrote a file: $(ls "$out")"
 [ "$(ls "$docs" | wc -l)" -eq 2 ] || xr_fail "Cancel wrote a file: $(ls "$docs")"
 
 # The score cards once more, only their second page.
 xr_focus "$XR_MAIN"
-xr_key alt+a w
+xr_menu a w
 print_range_to "$out/seite2.pdf" 2 2
 expect_pdf "$out/seite2.pdf" 1
 [ "$(pdftotext -raw "$out/seite2.pdf" -)" = "$(pdftotext -raw -f 2 -l 2 "$docs/Wertungskarten.pdf" -)" ] ||
@@ -159,7 +159,7 @@ expect_pdf "$out/seite2.pdf" 1
 
 # Datei > Beenden asks whether to save the open tournament: Nein.
 xr_focus "$XR_MAIN"
-xr_key alt+d b
+xr_menu d b
 ask=$(xr_wait_window '^Speichern$' 10) || xr_fail "no save question at the end"
 xr_focus "$ask"
 xr_key n

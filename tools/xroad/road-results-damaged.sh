@@ -18,7 +18,7 @@ xr_open_tournament "$name"
 
 # "Ergebnisse" - "Ergebnisse eingeben und ändern": one box on the damaged
 # file before the form takes input, then round 1 is shown.
-xr_key alt+e e
+xr_menu e e
 xr_answer Ergebnisse Return
 form=$(xr_wait_window "^Ergebnisse $name\$" 10) || xr_fail "the results form did not open"
 xr_focus "$form"
@@ -65,7 +65,7 @@ cp "$rounds" "$XR_TMP/rounds.after"
 
 # "Beenden" asks whether to save the tournament; Escape is No.
 xr_focus "$XR_MAIN"
-xr_key alt+d b
+xr_menu d b
 xr_answer Speichern Escape
 xr_wait_exit 10
 cmp -s "$rounds" "$XR_TMP/rounds.after" || xr_fail "the rounds file changed after the form wrote it"

@@ -20,7 +20,7 @@ chmod 444 "$rounds"
 cp "$rounds" "$XR_TMP/rounds.before"
 
 xr_open_tournament "$name"
-xr_key alt+e e
+xr_menu e e
 form=$(xr_wait_window "^Ergebnisse $name\$" 10) || xr_fail "the results form did not open"
 xr_focus "$form"
 
@@ -44,9 +44,9 @@ box_text() {
   xr_key ctrl+a ctrl+c
   xclip -selection clipboard -o 2>/dev/null || true
 }
-# No question may come within two seconds.
+# No question may come once the program has handled the OK.
 no_question() {
-  sleep 2
+  xr_settle
   if xdotool search --onlyvisible --name '^(Drucken|Nächste Runde|Endergebnis)$' >/dev/null 2>&1; then
     xr_fail "a question followed the failed write"
   fi

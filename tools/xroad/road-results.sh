@@ -19,17 +19,16 @@ printf '%s\n' " 4" " 2" " 1" " 0" " 0" "$name" "1.3.2009" "Leiter" "Schiri" "EC 
 xr_start
 
 # Open the stored tournament.
-xr_key ctrl+o
-dialog=$(xr_wait_window '.' 10) || xr_fail "no file dialog"
-sleep 0.5
+xr_open_dialog
 xr_key ctrl+a
 xr_paste "$tour"
 xr_key Return
-sleep 1
+xr_no_window '^Öffnen$' 10
+XR_MAIN=$(xr_wait_window "^$name\$" 10) || xr_fail "the tournament was not opened"
 xr_focus "$XR_MAIN"
 
 # "Ergebnisse" > "Ergebnisse eingeben und ändern".
-xr_key alt+e e
+xr_menu e e
 form=$(xr_wait_window "^Ergebnisse $name\$" 10) || xr_fail "the results form did not open"
 xr_focus "$form"
 xr_click_dlu "$form" 212 49
@@ -67,7 +66,7 @@ xr_key ctrl+a
 xr_paste "$pdf"
 xr_key Return
 xr_no_window '^(Print|Drucken)$'
-for i in $(seq 1 50); do [ -s "$pdf" ] && break; sleep 0.1; done
+xr_until $((5 * XR_WAIT_SCALE)) test -s "$pdf" || true
 xr_expect_file "$pdf"
 
 # Once more to the clipboard, with its hint.
@@ -85,9 +84,7 @@ xr_no_window "^Ergebnisse $name\$" 10
 
 # End: "Beenden" asks whether to save; yes.
 xr_focus "$XR_MAIN"
-xr_key alt+d
-sleep 0.3
-xr_key b
+xr_menu d b
 xr_answer Speichern Return
 xr_wait_exit 10
 

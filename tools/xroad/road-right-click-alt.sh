@@ -51,10 +51,11 @@ xr_type Schiri
 expect_box "Schiri" "header box typed again"
 
 # "Zwischenergebnisse drucken": a right click on "Runde 2" asks nothing.
-xr_key alt+a z
+xr_menu a z
 before=$(windows_shown)
 main_click_dlu 3 67 12
-sleep 0.5
+xr_wait_menu
+xr_settle
 if xdotool search --onlyvisible --name '^Drucken$' >/dev/null 2>&1; then
   xr_fail "a right click on the round list asked to print"
 fi
@@ -64,7 +65,7 @@ xr_key Escape
 
 # The results form: round 1, lane 1 gets a 9.
 xr_focus "$XR_MAIN"
-xr_key alt+e e
+xr_menu e e
 form=$(xr_wait_window "^Ergebnisse $name\$" 10) || xr_fail "the results form did not open"
 xr_focus "$form"
 xr_click_dlu "$form" 212 49
@@ -92,7 +93,7 @@ xr_no_window "^Ergebnisse $name\$" 10
 
 # The teams form: a typed club name keeps its text.
 xr_focus "$XR_MAIN"
-xr_key alt+m e
+xr_menu m e
 teamsform=$(xr_wait_window '^Mannschaften eingeben$' 10) || xr_fail "the teams form did not open"
 xr_focus "$teamsform"
 xr_click_dlu "$teamsform" 150 38

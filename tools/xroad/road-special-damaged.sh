@@ -15,8 +15,7 @@ cp "$teams" "$XR_TMP/teams.before"
 xr_open_tournament "$name"
 
 # "&Besonderheiten" - "&Disqualifikation": the start-number box has the focus.
-xr_key alt+b d
-sleep 0.5
+xr_menu b d
 xr_type 3
 xr_click "$XR_MAIN" "$XR_ENTRY_OK_X" "$XR_ENTRY_OK_Y"
 box=$(xr_wait_window '^Disqualifikation$' 10) || xr_fail "no box on the damaged rounds file"

@@ -14,8 +14,7 @@ xr_open_tournament "$name"
 ok_x=$XR_ENTRY_OK_X ok_y=$XR_ENTRY_OK_Y
 
 # "&Besonderheiten" - "&Disqualifikation": the start-number box has the focus.
-xr_key alt+b d
-sleep 0.5
+xr_menu b d
 xr_type 4
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
 box=$(xr_wait_window '^Information Disqualifikation$' 10) || xr_fail "no disqualification box"
@@ -26,8 +25,7 @@ xr_focus "$XR_MAIN"
 
 # "Nachträglicher &Punkteabzug": the start number into the focused box, a
 # click into the points box (no tab stop), the points.
-xr_key alt+b p
-sleep 0.5
+xr_menu b p
 xr_type 5
 xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + XR_MAIN_DX)) $((74 * 13 / 8 + 12 + XR_MAIN_DY))
 xr_type 3

@@ -11,6 +11,6 @@ xr_end
 xr_start
 # "&Datei" is the first item of the menu bar, at the top left of the client area.
 xr_click "$XR_MAIN" 20 10
-sleep 0.3
+xr_wait_menu
 xr_key b
 xr_wait_exit 10

@@ -16,7 +16,7 @@ xr_cut_file "$teams" teams
 xr_open_tournament "$name"
 
 # "&Mannschaften" - "Mannschaften &eingeben und ändern": the box comes first.
-xr_key alt+m e
+xr_menu m e
 box=$(xr_wait_window '^Mannschaften$' 10) || xr_fail "no box on the damaged teams file at the opening"
 xr_focus "$box"
 xr_key Return
@@ -45,8 +45,7 @@ xr_expect_line "$teams" 2 "ESV Aying"
 
 # "&Besonderheiten" - "&Disqualifikation" of team 3 succeeds on the new file.
 xr_focus "$XR_MAIN"
-xr_key alt+b d
-sleep 0.5
+xr_menu b d
 xr_type 3
 xr_click "$XR_MAIN" "$XR_ENTRY_OK_X" "$XR_ENTRY_OK_Y"
 box=$(xr_wait_window '^Information Disqualifikation$' 10) || xr_fail "the disqualification on the rewritten file failed"

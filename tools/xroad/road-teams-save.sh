@@ -48,7 +48,7 @@ check_teams() {
 xr_open_tournament "$name"
 
 # "&Mannschaften" - "Mannschaften &eingeben und ändern": the box comes first.
-xr_key alt+m e
+xr_menu m e
 xr_answer Mannschaften Return
 teamsform=$(xr_wait_window '^Mannschaften eingeben$' 10) || xr_fail "the teams form did not open"
 
@@ -70,7 +70,7 @@ check_teams "after the save over the repaired file"
 cp "$teams" "$XR_TMP/teams.before"
 chmod 444 "$teams"
 xr_focus "$XR_MAIN"
-xr_key alt+m e
+xr_menu m e
 teamsform=$(xr_wait_window '^Mannschaften eingeben$' 10) || xr_fail "the teams form did not open again"
 xr_focus "$teamsform"
 xr_key ctrl+a

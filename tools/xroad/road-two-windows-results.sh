@@ -35,7 +35,7 @@ xr_open_tournament "$name"
 ok_x=$XR_ENTRY_OK_X ok_y=$XR_ENTRY_OK_Y
 
 # "Ergebnisse" - "Ergebnisse eingeben und ändern": round 1 is shown.
-xr_key alt+e e
+xr_menu e e
 form=$(xr_wait_window "^Ergebnisse $name\$" 10) || xr_fail "the results form did not open"
 confirm() { xr_focus "$form"; xr_click_dlu "$form" 440 387; }
 
@@ -43,11 +43,10 @@ confirm() { xr_focus "$form"; xr_click_dlu "$form" 440 387; }
 # klicken um die Mannschaft als nicht angetreten zu kennzeichnen", its "ok",
 # the start number into the box it focuses, the entry's "ok".
 xr_focus "$XR_MAIN"
-xr_key alt+b n
-sleep 0.5
+xr_menu b n
 xr_click "$XR_MAIN" $((405 * 6 / 4 + 12 + XR_MAIN_DX)) $((74 * 13 / 8 + 13 + XR_MAIN_DY))
 xr_click "$XR_MAIN" $((470 * 6 / 4 + 45 + XR_MAIN_DX)) $((205 * 13 / 8 + 16 + XR_MAIN_DY))
-sleep 0.5
+xr_settle
 xr_type 6
 xr_click "$XR_MAIN" $((670 + 12 + XR_MAIN_DX)) $((460 + 10 + XR_MAIN_DY))
 xr_answer "Information Nichtantreten" Return
@@ -67,8 +66,7 @@ xr_answer "Nächste Runde" Return
 # 2. Disqualification of team 2, which sits out round 2, then "OK" on
 # round 2: no lane shown changes, so it is stored at once.
 xr_focus "$XR_MAIN"
-xr_key alt+b d
-sleep 0.5
+xr_menu b d
 xr_type 2
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
 xr_answer "Information Disqualifikation" Return
@@ -78,8 +76,7 @@ xr_answer "Nächste Runde" Return
 
 # 3. Deduction of 3 for team 5, then "OK" on round 3.
 xr_focus "$XR_MAIN"
-xr_key alt+b p
-sleep 0.5
+xr_menu b p
 xr_type 5
 xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + XR_MAIN_DX)) $((74 * 13 / 8 + 12 + XR_MAIN_DY))
 xr_type 3
@@ -93,8 +90,7 @@ before_abort=$(xr_lines "$rounds")
 # 4. Abort after round 4 in the main window; the form's "OK" on round 4
 # is refused and stores nothing.
 xr_focus "$XR_MAIN"
-xr_key alt+b t
-sleep 0.5
+xr_menu b t
 xr_type 4
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
 xr_answer "Hinweis Turnierabbruch" Return
@@ -111,7 +107,7 @@ xr_focus "$form"
 xr_click_dlu "$form" 558 387
 xr_no_window "^Ergebnisse $name\$" 10
 xr_focus "$XR_MAIN"
-xr_key alt+d b
+xr_menu d b
 xr_answer Speichern Escape
 xr_wait_exit 10
 

@@ -40,7 +40,7 @@ xr_open_tournament "$name"
 
 # "&Mannschaften" - "Mannschaften &eingeben und ändern": team 1 in the boxes,
 # the focus on its club name; Tab to the captain, a new one, "ok".
-xr_key alt+m e
+xr_menu m e
 teamsform=$(xr_wait_window '^Mannschaften eingeben$' 10) || xr_fail "the teams form did not open"
 xr_focus "$teamsform"
 xr_key Tab ctrl+a
@@ -49,12 +49,10 @@ xr_click_dlu "$teamsform" 313 82
 
 # Meanwhile in the main window: disqualification of team 4, deduction for team 5.
 xr_focus "$XR_MAIN"
-xr_key alt+b d
-sleep 0.5
+xr_menu b d
 xr_type 4
 confirm_entry "Information Disqualifikation"
-xr_key alt+b p
-sleep 0.5
+xr_menu b p
 xr_type 5
 xr_click "$XR_MAIN" $((560 * 6 / 4 + 12 + XR_MAIN_DX)) $((74 * 13 / 8 + 12 + XR_MAIN_DY))
 xr_type 3
