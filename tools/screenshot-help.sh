@@ -10,10 +10,9 @@ build=${1:-${PIROL_BUILD_DIR:-build}}
 out=tests/screenshots/help-topic.png
 
 source tools/screenshot-lib.sh
-shot_need Xvfb:xvfb openbox:openbox xprop:x11-utils xdotool:xdotool import:imagemagick
+shot_need Xvfb:xvfb xdpyinfo:x11-utils setxkbmap:x11-xkb-utils openbox:openbox xprop:x11-utils xdotool:xdotool import:imagemagick
 shot_build "$build" pirol install_tree -- pirol tools/install_tree
 shot_screen
-sleep 1
 
 # A private drive C: with the installed data tree, help document included.
 mkdir -p "$tmp/c" "$tmp/run"
@@ -28,10 +27,10 @@ for _ in $(seq 50); do
   sleep 0.2
 done
 [ -n "$main" ] || { echo "the main window did not appear" >&2; exit 1; }
-sleep 1
+XR_PID=$prog XR_MAIN=$main xr_wait_maximised
 # The free area at the right of the maximised main window holds the mode's menu.
 xdotool mousemove 1100 800 click 3
-sleep 0.5
+XR_PID=$prog xr_wait_menu
 xdotool key Down Return
 viewer=""
 for _ in $(seq 50); do
@@ -39,7 +38,7 @@ for _ in $(seq 50); do
   sleep 0.2
 done
 [ -n "$viewer" ] || { echo "the help viewer did not appear" >&2; exit 1; }
-sleep "${PIROL_SHOT_DELAY:-1}"
+shot_settle "$prog"
 mkdir -p "$(dirname "$out")"
 import -window root "$tmp/root.png"
 # The viewer with its title bar, cut out of the screen.

@@ -29,36 +29,33 @@ shot_build() {
   cmake --build "$build" -j3 --target "${targets[@]}"
 }
 
+# The desk's steps are the roads' own.
+source "$(dirname "${BASH_SOURCE[0]}")/xroad/lib.sh"
+
 # A private folder ($tmp) removed at the end, with the processes named in
-# SHOT_PIDS ended first.
+# SHOT_PIDS and the desk ended first.
 tmp=$(mktemp -d)
 SHOT_PIDS=()
 shot_cleanup() {
   local p
   for p in "${SHOT_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  xr_desk_down
   wait 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap shot_cleanup EXIT
 
 # A virtual 1280 x 1024 screen on a free display (DISPLAY is exported), with
-# openbox unless "bare" is given.
+# openbox and the German keyboard unless "bare" is given.
 shot_screen() {
-  exec 3>"$tmp/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-  SHOT_PIDS+=($!)
-  local _
-  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-  exec 3>&-
-  [ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$(cat "$tmp/display")
-  [ "${1:-}" = "bare" ] && return 0
-  openbox --sm-disable >"$tmp/wm.log" 2>&1 &
-  SHOT_PIDS+=($!)
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  XR_TMP=$tmp
+  xr_desk_up "${1:-}"
+}
+
+# Waits until the program $1 and the screen are at rest, so that the picture
+# shows the window painted.
+shot_settle() {
+  XR_PID=$1 xr_settle
 }
 
 # Runs the picture test FILTER of test program PROG (built in $build) on the
@@ -79,7 +76,7 @@ shot_held_test() {
     sleep 0.2
   done
   [ -n "$win" ] || { echo "no window '$title'" >&2; exit 1; }
-  sleep "${PIROL_SHOT_DELAY:-2}"
+  shot_settle "$prog"
   mkdir -p "$(dirname "$out")"
   import -frame -window "$win" "$out"
   touch "$tmp/taken"

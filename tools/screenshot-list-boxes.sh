@@ -25,14 +25,14 @@ xr_open_tournament "$name"
 
 # Takes the picture of window $1 as $2, cut to the rectangle $3 (WxH+X+Y) if given.
 shot() {
-  sleep 1
+  xr_settle
   import -window "$1" ${3:+-crop "$3"} +repage "$out/$2"
   echo "wrote $out/$2"
 }
 
 # The teams form: seven teams, the list beside the team's boxes shows three.
 # Its third team is clicked, then the scroll bar's down arrow twice.
-xr_key alt+m e
+xr_menu m e
 teamsform=$(xr_wait_window '^Mannschaften eingeben$' 10) || xr_fail "the teams form did not open"
 xr_focus "$teamsform"
 xr_click "$teamsform" 430 79
@@ -44,8 +44,7 @@ xr_no_window '^Mannschaften eingeben$'
 
 # The main window's round list.
 xr_focus "$XR_MAIN"
-xr_key alt+a z
-sleep 0.5
+xr_menu a z
 shot "$XR_MAIN" list-boxes-main-window.png 420x160+0+0
 
 # Picking a round asks whether to print; No.
@@ -57,10 +56,10 @@ xr_no_window '^Drucken$'
 
 # The final-result options in their etched frame.
 xr_focus "$XR_MAIN"
-xr_key alt+a s
+xr_menu a s
 shot "$XR_MAIN" etched-frame.png 640x260+200+470
 
-xr_key alt+d b
+xr_menu d b
 box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no save question"
 xr_focus "$box"
 xr_key Escape

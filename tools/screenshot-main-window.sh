@@ -9,10 +9,9 @@ build=${1:-${PIROL_BUILD_DIR:-build}}
 out=tests/screenshots/main-window.png
 
 source tools/screenshot-lib.sh
-shot_need Xvfb:xvfb openbox:openbox xprop:x11-utils import:imagemagick
+shot_need Xvfb:xvfb xdpyinfo:x11-utils setxkbmap:x11-xkb-utils openbox:openbox xprop:x11-utils xdotool:xdotool import:imagemagick
 shot_build "$build" pirol -- pirol
 shot_screen
-sleep 1
 
 # A private drive C: so that the picture never depends on, or touches, real data.
 mkdir -p "$tmp/c" "$tmp/run"
@@ -20,8 +19,10 @@ chmod 700 "$tmp/run"
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp/run PIROL_DRIVE_C=$tmp/c "$build/pirol" &
 prog=$!
 SHOT_PIDS=("$prog" "${SHOT_PIDS[@]}")
-sleep "${PIROL_SHOT_DELAY:-3}"
-kill -0 "$prog" || { echo "the program ended before the picture was taken" >&2; exit 1; }
+XR_PID=$prog
+XR_MAIN=$(xr_wait_window '^Neu$' 20) || { echo "the main window did not appear" >&2; exit 1; }
+xr_wait_maximised
+xr_settle
 mkdir -p "$(dirname "$out")"
 import -window root "$out"
 echo "wrote $out"

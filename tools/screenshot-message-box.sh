@@ -12,7 +12,7 @@ build=${1:-${PIROL_BUILD_DIR:-build}}
 out=tests/screenshots/message-box-warning-24.png
 
 source tools/screenshot-lib.sh
-shot_need Xvfb:xvfb openbox:openbox xprop:x11-utils xdotool:xdotool import:imagemagick
+shot_need Xvfb:xvfb xdpyinfo:x11-utils setxkbmap:x11-xkb-utils openbox:openbox xprop:x11-utils xdotool:xdotool import:imagemagick
 shot_build "$build" mainwindow_tests -- tests/mainwindow_tests
 shot_screen
 

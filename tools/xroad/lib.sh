@@ -198,11 +198,22 @@ xr_init() {
   export XDG_RUNTIME_DIR=$XR_TMP/run
   "$XR_BUILD/tools/install_tree" "$XR_ROOT/installation/Pirol_07" >/dev/null
 
-  # Each step is checked; a desk that did not come up is ended and tried
-  # again before the road is failed as a fault of the desk.
+  xr_desk_up
+}
+
+# Brings the desk up in XR_TMP: the X server, and unless "bare" is given the
+# window manager and the German keyboard. Each step is checked; a desk that
+# did not come up is ended and tried again before the road is failed as a
+# fault of the desk.
+xr_desk_up() {
   local attempt
   for attempt in 1 2 3; do
-    xr_desk_try && return 0
+    if [ "${1:-}" = bare ]; then
+      xr_start_server && return 0
+      XR_STEP="the X server did not start on display :$XR_DISPLAY"
+    else
+      xr_desk_try && return 0
+    fi
     echo "xroad: desk try $attempt: $XR_STEP" >&2
     [ "$attempt" -eq 3 ] && break
     xr_desk_down
