@@ -147,10 +147,8 @@ xr_start_server() {
     >"$XR_TMP/xvfb.log" 2>&1 &
   XR_XVFB=$!
   export DISPLAY=:$n
-  xr_until "$XR_DESK_SECS" xr_server_ready || {
-    xr_alive "$XR_XVFB" || { tail -3 "$XR_TMP/xvfb.log" >&2; return 1; }
-    return 1
-  }
+  xr_until "$XR_DESK_SECS" eval 'xr_server_ready || ! xr_alive "$XR_XVFB"'
+  xr_server_ready || { tail -3 "$XR_TMP/xvfb.log" >&2; return 1; }
 }
 xr_server_ready() {
   xr_alive "$XR_XVFB" && [ -s "$XR_TMP/display" ] && xdpyinfo >/dev/null 2>&1
@@ -167,6 +165,8 @@ xr_wm_ready() {
   [ "$own" = "$root" ]
 }
 
+xr_wm_ready_or_gone() { xr_wm_ready || ! xr_alive "$XR_WM"; }
+
 xr_keyboard_ready() { setxkbmap -query 2>/dev/null | awk '$1 == "layout:" && $2 == "de" {f = 1} END {exit !f}'; }
 
 # One try at the desk; XR_STEP names the step that did not come.
@@ -175,11 +175,13 @@ xr_desk_try() {
   xr_start_server || { XR_STEP="the X server did not start on display :$XR_DISPLAY"; return 1; }
   openbox --sm-disable >"$XR_TMP/wm.log" 2>&1 &
   XR_WM=$!
-  xr_until "$XR_DESK_SECS" xr_wm_ready || {
-    XR_STEP="the window manager ended at its start"
-    xr_alive "$XR_WM" && XR_STEP="the window manager did not start"
+  xr_until "$XR_DESK_SECS" xr_wm_ready_or_gone
+  if ! xr_wm_ready; then
+    XR_STEP="the window manager did not start"
+    xr_alive "$XR_WM" ||
+      XR_STEP="the window manager ended at its start: $(tail -2 "$XR_TMP/wm.log" | tr '\n' ' ')"
     return 1
-  }
+  fi
   setxkbmap de 2>>"$XR_TMP/wm.log" || true
   xr_until "$XR_DESK_SECS" xr_keyboard_ready || { XR_STEP="the German keyboard map was not set"; return 1; }
 }
