@@ -133,7 +133,10 @@ xr_desk_fail() {
 }
 
 # Starts Xvfb on a free display of its own, from a random start so that
-# roads run one after another do not take the number just given back.
+# roads run one after another do not take the number just given back. The
+# server must not reset when its last client leaves (the check that it
+# answers is such a client): a client that connects during the reset, the
+# window manager or setxkbmap, cannot open the display.
 xr_start_server() {
   local n tries
   n=$((100 + RANDOM % 800))
@@ -143,7 +146,7 @@ xr_start_server() {
   done
   XR_DISPLAY=$n
   rm -f "$XR_TMP/display"
-  Xvfb ":$n" -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$XR_TMP/display" \
+  Xvfb ":$n" -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp -noreset 4>"$XR_TMP/display" \
     >"$XR_TMP/xvfb.log" 2>&1 &
   XR_XVFB=$!
   export DISPLAY=:$n
