@@ -76,6 +76,9 @@ bool Form1::menu_Turnier_Oeffnen_Click(WObject*, WEventData*) {
 
 bool Form1::menu_Speichern_Click(WObject*, WEventData*) {
   if (tournamentName.empty()) {
+    // A new tournament's header typed but not yet taken is taken as the
+    // header's "Speichern" takes it, with its checks.
+    if (!textb_turniername->GetText().empty()) return TakeHeaderFromBoxes() == HeaderTaken::Refused;
     WMessageBox::Warn("Turniername", "Bitte mindestens Turniername eingeben ");
     textb_turniername->SetFocus();
     return true;
