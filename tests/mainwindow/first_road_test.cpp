@@ -429,11 +429,13 @@ TEST_F(Road, TeamsFormOpenedTwiceIsOneWindowButSavedTwice) {
   QWidget* first = form->form4->Widget();
   std::filesystem::remove(drive_ / "Pirol_07/zwischen");
   std::filesystem::remove(drive_ / "Pirol_07/Turniere/Sommerpokal 2008.rtf");
+  MessageBox().Expect("Mannschaften", "Das Fenster 'Mannschaften eingeben' ist bereits geöffnet.");
   EXPECT_FALSE(Menu(kTeams));
+  EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(form->form4->Widget(), first);
   EXPECT_EQ(FileText(kTournamentFile), Joined(kHeaderLines));
   EXPECT_EQ(FileText(kScratchHeaderPath), Joined(kHeaderLines));
-  EXPECT_EQ(MessageBox().Shown().size(), 1u);
+  EXPECT_EQ(MessageBox().Shown().size(), 2u);
 }
 
 TEST_F(Road, TeamsCommandTakesTheNameThenWantsAMode) {
@@ -613,6 +615,9 @@ TEST_F(StoredTournament, TheOwnTournamentIsSavedAgainWithoutAsking) {
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(FileText(TournamentFilePath(kStored)),
             Joined({" 4", " 2", " 1", " 0", " 0", kStored, "13.1.2009", "Gruber", "Maier", "EC Haag"}));
+  // The forms of this tournament are closed before another one is begun.
+  form->form4->cb_abbrechen->Click();
+  form->form3->cb_abbrechen_Erg->Click();
 
   MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::Yes);
   Menu(kNew);
