@@ -107,14 +107,21 @@ bool Form1::menu_Info_Click(WObject*, WEventData*) {
 
 bool Form1::RefuseWhileFormsOpen(const std::string& caption) {
   std::vector<std::string> open;
-  if (form4 && form4->IsValid()) open.push_back("'" + form4->GetText() + "'");
-  if (form3 && form3->IsValid()) open.push_back("'" + form3->GetText() + "'");
+  std::string owner;  // the tournament the forms were opened for
+  if (form4 && form4->IsValid()) {
+    open.push_back("'" + form4->GetText() + "'");
+    owner = form4->data.tournamentName;
+  }
+  if (form3 && form3->IsValid()) {
+    open.push_back("'" + form3->GetText() + "'");
+    owner = form3->data.tournamentName;
+  }
   if (open.empty()) return false;
   const std::string text =
       open.size() == 1
-          ? "Das Fenster " + open[0] + " des Turniers " + tournamentName +
+          ? "Das Fenster " + open[0] + " des Turniers " + owner +
                 " ist noch geöffnet.\nBitte schließen Sie es, bevor Sie ein anderes Turnier beginnen oder öffnen."
-          : "Die Fenster " + open[0] + " und " + open[1] + " des Turniers " + tournamentName +
+          : "Die Fenster " + open[0] + " und " + open[1] + " des Turniers " + owner +
                 " sind noch geöffnet.\nBitte schließen Sie sie, bevor Sie ein anderes Turnier beginnen oder öffnen.";
   WMessageBox::Warn(caption, text);
   return true;
