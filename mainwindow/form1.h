@@ -215,6 +215,12 @@ class Form1 : public __Form1_Base {
   WriteFailureBox writeFailureBox;
 
  private:
+  // A form works on the tournament it was opened for, so while one is open
+  // the main window keeps that tournament: the command (its caption) is
+  // refused with a box naming the open forms, and true is returned.
+  bool RefuseWhileFormsOpen(const std::string& caption);
+  // A command whose form is open already says so; nothing new opens.
+  static void TellFormAlreadyOpen(const char* caption, const WWindow& window);
   // How taking the header from its boxes ended: saved, refused with the
   // focus put on a box, or stopped at a numbered warning.
   enum class HeaderTaken { Saved, Refused, Warned };

@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "entry/form3.h"
+#include "entry/form4.h"
 #include "mainwindow/application.h"
 #include "mainwindow/form1.h"
 #include "tournament/data_files.h"
@@ -47,6 +50,7 @@ std::string NormalHostPath(const std::string& path) {
 // ---- commands ---------------------------------------------------------------
 
 bool Form1::menu_Neues_Turnier_Click(WObject*, WEventData*) {
+  if (RefuseWhileFormsOpen("Neues Turnier")) return false;
   // The save runs on the state of the tournament it saves.
   if (!OfferToSave()) return false;
   openedFromFile = 0;
@@ -57,6 +61,7 @@ bool Form1::menu_Neues_Turnier_Click(WObject*, WEventData*) {
 }
 
 bool Form1::menu_Turnier_Oeffnen_Click(WObject*, WEventData*) {
+  if (RefuseWhileFormsOpen("Turnier Öffnen")) return false;
   if (!OfferToSave()) return false;
   openedFromFile = 1;
   teamCountEdits = 0;
@@ -76,6 +81,9 @@ bool Form1::menu_Turnier_Oeffnen_Click(WObject*, WEventData*) {
 
 bool Form1::menu_Speichern_Click(WObject*, WEventData*) {
   if (tournamentName.empty()) {
+    // A new tournament's header typed but not yet taken is taken as the
+    // header's "Speichern" takes it, with its checks.
+    if (!textb_turniername->GetText().empty()) return TakeHeaderFromBoxes() == HeaderTaken::Refused;
     WMessageBox::Warn("Turniername", "Bitte mindestens Turniername eingeben ");
     textb_turniername->SetFocus();
     return true;
@@ -96,6 +104,32 @@ bool Form1::menu_Info_Click(WObject*, WEventData*) {
 }
 
 // ---- helpers ----------------------------------------------------------------
+
+bool Form1::RefuseWhileFormsOpen(const std::string& caption) {
+  std::vector<std::string> open;
+  std::string owner;  // the tournament the forms were opened for
+  if (form4 && form4->IsValid()) {
+    open.push_back("'" + form4->GetText() + "'");
+    owner = form4->data.tournamentName;
+  }
+  if (form3 && form3->IsValid()) {
+    open.push_back("'" + form3->GetText() + "'");
+    owner = form3->data.tournamentName;
+  }
+  if (open.empty()) return false;
+  const std::string text =
+      open.size() == 1
+          ? "Das Fenster " + open[0] + " des Turniers " + owner +
+                " ist noch geöffnet.\nBitte schließen Sie es, bevor Sie ein anderes Turnier beginnen oder öffnen."
+          : "Die Fenster " + open[0] + " und " + open[1] + " des Turniers " + owner +
+                " sind noch geöffnet.\nBitte schließen Sie sie, bevor Sie ein anderes Turnier beginnen oder öffnen.";
+  WMessageBox::Warn(caption, text);
+  return true;
+}
+
+void Form1::TellFormAlreadyOpen(const char* caption, const WWindow& window) {
+  WMessageBox::Warn(caption, "Das Fenster '" + window.GetText() + "' ist bereits geöffnet.");
+}
 
 bool Form1::OfferToSave() {
   if (tournamentName.empty() || !WMessageBox::Ask(kSaveCaption, kSaveQuestion)) return true;

@@ -267,8 +267,9 @@ bool Form1::SaveAndEnterTeams() {
   WriteTournamentHeader();
   if (!SaveTournamentFile()) return false;
   Richtextbox_turnier->Buffer().Clear();
-  // A second call while the teams form is open opens nothing.
-  if (form4) form4->CreateWindowFromResource(this);
+  if (!form4) return true;
+  if (form4->IsValid()) TellFormAlreadyOpen("Mannschaften", *form4);
+  else form4->CreateWindowFromResource(this);
   return true;
 }
 

@@ -17,8 +17,9 @@ bool Form1::menu_Ergebnisse_eingeben_und_aendern_Click(WObject*, WEventData*) {
   WriteTournamentHeader();
   // Without its own "zwischen" the form would read another tournament's.
   if (!SaveTournamentFile()) return true;
-  // An open results form is neither opened again nor brought forward.
-  if (form3) form3->CreateWindowFromResource(this);
+  if (!form3) return false;
+  if (form3->IsValid()) TellFormAlreadyOpen("Ergebnisse", *form3);
+  else form3->CreateWindowFromResource(this);
   return false;
 }
 

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -229,10 +231,27 @@ class LinesAsGivenBox : public QMessageBox {
   int availableWidth_;
 };
 
+// A question of only Yes and No has no escape: Escape, the close box and the
+// window manager's close leave it open until one of the two is pressed.
+class YesNoBox : public LinesAsGivenBox {
+ public:
+  using LinesAsGivenBox::LinesAsGivenBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->matches(QKeySequence::Cancel)) return;
+    LinesAsGivenBox::keyPressEvent(e);
+  }
+  // Its buttons answer it without closing it; only a close from outside gets here.
+  void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& r, int availableWidth) {
-  auto box = std::make_unique<LinesAsGivenBox>(r.text, availableWidth);
+  std::unique_ptr<QMessageBox> box;
+  if (r.buttons == MessageButtons::YesNo) box = std::make_unique<YesNoBox>(r.text, availableWidth);
+  else box = std::make_unique<LinesAsGivenBox>(r.text, availableWidth);
   box->setWindowTitle(NativeTitle(r.caption));
   switch (r.icon) {
     case MessageIcon::None: box->setIcon(QMessageBox::NoIcon); break;

@@ -27,24 +27,6 @@ constexpr int kTeams7 = 7, kLanes = 3, kRounds = 7;
 const char* const kClubs[kTeams7] = {"ESV Aying",     "EC Mühldorf",     "TSV Peiting n_a", "SC Riessersee",
                                      "EV Füssen abz_2", "ESC Dorfen",      "FC Kreuth"};
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
-void Retype(WTextBox* box, const std::string& text) {
-  QTest::keyClick(box->Widget(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(box->Widget(), Qt::Key_Delete);
-  Type(box, text);
-}
-
 // Line of slot's club name and captain in the teams file.
 std::size_t ClubLine(int team) { return static_cast<std::size_t>(7 * (team - 1) + 1); }
 std::size_t CaptainLine(int team) { return ClubLine(team) + 1; }
@@ -84,7 +66,7 @@ class TwoWindows : public FirstRoad {
     Menu(1016);
     ASSERT_TRUE(Teams()->IsValid());
   }
-  std::vector<std::string> TeamsFile() const { return Lines(FileText(TeamsFilePath(kName))); }
+  std::vector<std::string> TeamsFile() const { return FileLines(TeamsFilePath(kName)); }
 
   // ---- the main window's special events, through its panels ----
 
@@ -229,7 +211,7 @@ TEST_F(TwoWindows, ADisqualificationSurvivesTheTeamsFormAndTheNextRound) {
   Retype(results->text_ergebnis_AnschBahn3, "1");
   Click(results->cb_ok_Ergebnisse);
   ASSERT_EQ(MessageBox().Pending(), 0u);
-  const std::vector<std::string> rounds = Lines(FileText(RoundsFilePath(kName)));
+  const std::vector<std::string> rounds = FileLines(RoundsFilePath(kName));
   const std::size_t block = 2 * kLanes + 3 * kTeams7;
   ASSERT_EQ(rounds.size(), kRounds * block);
   // Team 4 keeps 0 game points in every round it plays, round 1 too.

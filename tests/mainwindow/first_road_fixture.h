@@ -49,6 +49,27 @@ inline void Type(WWindow* box, const std::string& text) {
 
 inline void Click(WWindow* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
 
+// Selects all, deletes it and types the text, as a user replaces a box's text.
+inline void Retype(WWindow* box, const std::string& text) {
+  QTest::keyClick(box->Widget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box->Widget(), Qt::Key_Delete);
+  Type(box, text);
+}
+
+// The lines of a data file, none when there is no file.
+inline std::vector<std::string> FileLines(const std::string& windowsPath) {
+  const std::string text = FileText(windowsPath);
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
 // A check box or an option button is hit on its indicator.
 inline void Tick(WButton* box) {
   QWidget* w = box->Widget();

@@ -4,6 +4,8 @@
 // open, save and end commands.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -237,8 +239,8 @@ TEST_F(Road, TheCloseBoxDoesNotAsk) {
   EXPECT_EQ(MessageBox().Shown().size(), 1u);  // the teams question only
 }
 
-TEST_F(Road, SaveMenuAndButtonRefuseANameNotYetTaken) {
-  form->textb_turniername->SetText("Wintercup");
+TEST_F(Road, SaveMenuAndButtonRefuseAnEmptyNameBox) {
+  form->textb_datum->SetText("1.1.2027");
   for (int i = 0; i < 2; ++i) {
     MessageBox().Expect("Turniername", "Bitte mindestens Turniername eingeben ");
     form->textb_datum->SetFocus();
@@ -249,6 +251,55 @@ TEST_F(Road, SaveMenuAndButtonRefuseANameNotYetTaken) {
   }
   EXPECT_EQ(tournamentName, "");
   EXPECT_TRUE(WrittenFiles().empty());
+}
+
+// A new tournament whose header was typed but not taken with the header's
+// "Speichern": the menu, the toolbar and Ctrl+S take it from the boxes with
+// the same checks, and save it.
+TEST_F(Road, SaveCommandsTakeANewTournamentsHeaderFromTheBoxes) {
+  const Header typed = {"ESV Aying", "Neujahrscup", "1.1.2027", "Franz Würfl", "Josef Öhler"};
+  const char kFile[] = "C:\\Pirol_07\\Turniere\\Neujahrscup.rtf";
+  const std::vector<std::string> lines = {" 4", " 0", " 1", " 0", " 0", "Neujahrscup", "1.1.2027",
+                                          "Franz Würfl", "Josef Öhler", "ESV Aying"};
+  const std::function<bool()> commands[] = {
+      [this] { return Menu(kSave); },
+      [this] { return form->toolb_1->PressButton(102); },
+      [this] {
+        form->textb_schiri->SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        return false;
+      },
+  };
+  for (std::size_t i = 0; i < std::size(commands); ++i) {
+    SCOPED_TRACE(i);
+    if (i > 0) {
+      MessageBox().Expect("Speichern", kSaveQuestion, MessageAnswer::No);
+      EXPECT_FALSE(Menu(kNew));
+      std::filesystem::remove(drive_ / "Pirol_07/Turniere/Neujahrscup.rtf");
+    }
+    TypeHeader(typed);
+    form->textb_anzMannsch->SetText("4");
+    form->checkb_V_R_n->Click();
+    const std::size_t boxes = MessageBox().Shown().size();
+    commands[i]();
+    EXPECT_EQ(MessageBox().Shown().size(), boxes);
+    EXPECT_EQ(tournamentName, "Neujahrscup");
+    EXPECT_EQ(form->GetText(), "Neujahrscup");
+    EXPECT_EQ(form->label_1->GetText(), "Neujahrscup");
+    EXPECT_EQ(FileText(kFile), Joined(lines));
+    EXPECT_EQ(FileText(kScratchHeaderPath), Joined(lines));
+  }
+  // The return round unanswered: the header's check warns and nothing is written.
+  MessageBox().Expect("Speichern", kSaveQuestion, MessageAnswer::No);
+  EXPECT_FALSE(Menu(kNew));
+  std::filesystem::remove(drive_ / "Pirol_07/Turniere/Neujahrscup.rtf");
+  TypeHeader(typed);
+  form->textb_anzMannsch->SetText("4");
+  MessageBox().Expect("Fehler Vor- Rückrunde",
+                      "Sie haben keine Angaben gemacht, ob sie mit Vor- oder Rückrunde spielen wollen");
+  EXPECT_FALSE(commands[2]());
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  EXPECT_FALSE(Exists("Pirol_07/Turniere/Neujahrscup.rtf"));
 }
 
 TEST_F(Road, CancelledOpenLeavesAnEmptyTournamentOpenedFromFile) {
@@ -378,11 +429,13 @@ TEST_F(Road, TeamsFormOpenedTwiceIsOneWindowButSavedTwice) {
   QWidget* first = form->form4->Widget();
   std::filesystem::remove(drive_ / "Pirol_07/zwischen");
   std::filesystem::remove(drive_ / "Pirol_07/Turniere/Sommerpokal 2008.rtf");
+  MessageBox().Expect("Mannschaften", "Das Fenster 'Mannschaften eingeben' ist bereits geöffnet.");
   EXPECT_FALSE(Menu(kTeams));
+  EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(form->form4->Widget(), first);
   EXPECT_EQ(FileText(kTournamentFile), Joined(kHeaderLines));
   EXPECT_EQ(FileText(kScratchHeaderPath), Joined(kHeaderLines));
-  EXPECT_EQ(MessageBox().Shown().size(), 1u);
+  EXPECT_EQ(MessageBox().Shown().size(), 2u);
 }
 
 TEST_F(Road, TeamsCommandTakesTheNameThenWantsAMode) {
@@ -562,6 +615,9 @@ TEST_F(StoredTournament, TheOwnTournamentIsSavedAgainWithoutAsking) {
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(FileText(TournamentFilePath(kStored)),
             Joined({" 4", " 2", " 1", " 0", " 0", kStored, "13.1.2009", "Gruber", "Maier", "EC Haag"}));
+  // The forms of this tournament are closed before another one is begun.
+  form->form4->cb_abbrechen->Click();
+  form->form3->cb_abbrechen_Erg->Click();
 
   MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::Yes);
   Menu(kNew);

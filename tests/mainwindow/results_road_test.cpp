@@ -25,11 +25,6 @@ namespace {
 using Answer = MessageAnswer;
 constexpr int kResults = 1014;
 
-void Retype(WTextBox* box, const std::string& text) {
-  QTest::keyClick(box->Widget(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(box->Widget(), Qt::Key_Delete);
-  Type(box, text);
-}
 std::string F(const char* format, double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, format, v);
@@ -100,7 +95,8 @@ TEST_F(ResultsCommand, RefusedWithoutATournamentAndAfterAnAbort) {
   EXPECT_FALSE(Results()->IsValid());
 }
 
-// A second command while the form is open saves the header again and opens nothing.
+// A second command while the form is open saves the header again, says that
+// the form is open and opens nothing.
 TEST_F(ResultsCommand, OpensOnceAndSavesEachTime) {
   StoreTournament("Zweimal", 5);
   Menu(kResults);
@@ -110,7 +106,9 @@ TEST_F(ResultsCommand, OpensOnceAndSavesEachTime) {
   Results()->text_ergebnis_AnschBahn1->SetText("4");
   std::filesystem::remove(drive_ / "Pirol_07/zwischen");
   std::filesystem::remove(drive_ / "Pirol_07/Turniere/Zweimal.rtf");
+  MessageBox().Expect("Ergebnisse", "Das Fenster 'Ergebnisse Zweimal' ist bereits geöffnet.");
   Menu(kResults);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_TRUE(Exists("Pirol_07/zwischen"));
   EXPECT_TRUE(Exists("Pirol_07/Turniere/Zweimal.rtf"));
   EXPECT_EQ(Results()->text_ergebnis_AnschBahn1->GetText(), "4");

@@ -456,7 +456,7 @@ xr_end() {
 xr_end_without_saving() {
   xr_focus "$XR_MAIN"
   xr_menu d b
-  xr_answer Speichern Escape
+  xr_answer Speichern n
   xr_wait_exit 10
 }
 

@@ -47,7 +47,7 @@ type_header
 header_save
 box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no question before writing over the stored tournament"
 import -window "$box" "${XR_SHOT_DIR:-$XR_TMP}/overwrite-question.png" 2>/dev/null || true
-xr_answer Speichern Escape
+xr_answer Speichern n
 # No: nothing stored, not even the scratch header, and no further question.
 xr_settle
 [ -z "$(xdotool search --onlyvisible --name '^Mannschaften$' 2>/dev/null || true)" ] || xr_fail "No went on to the teams"
@@ -61,7 +61,7 @@ xr_settle
 [ -z "$(xdotool search --onlyvisible --name '^Turniername$' 2>/dev/null || true)" ] ||
   xr_fail "the name box refused the new name"
 header_save
-xr_answer Mannschaften Escape
+xr_answer Mannschaften n
 xr_expect_line "$(xr_host 'C:\Pirol_07\Turniere\Stadtpokal.rtf')" 1 " 7"
 xr_expect_line "$(xr_host 'C:\Pirol_07\Turniere\Stadtpokal.rtf')" 6 "Stadtpokal"
 xr_expect_unchanged "after the new name"
@@ -69,14 +69,14 @@ xr_expect_unchanged "after the new name"
 # "Neues Turnier", the same header again, and Yes: written over as before.
 xr_focus "$XR_MAIN"
 xr_key ctrl+n
-xr_answer Speichern Escape
+xr_answer Speichern n
 xr_wait_window '^Neues Turnier$' 10 >/dev/null || xr_fail "no new tournament"
 xr_focus "$XR_MAIN"
 click_dlu 250 52
 type_header
 header_save
 xr_answer Speichern Return
-xr_answer Mannschaften Escape
+xr_answer Mannschaften n
 xr_expect_line "$header" 1 " 7"
 xr_expect_line "$header" 7 "3.2.2010"
 xr_expect_line "$header" 9 "Weiß"

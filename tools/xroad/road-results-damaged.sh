@@ -31,12 +31,12 @@ xr_key Tab ctrl+a
 xr_type 3
 confirm() { xr_focus "$form"; xr_click_dlu "$form" 440 387; }
 
-# Escape is No: nothing is written, no further question, the form stays open.
+# "Nein" (n): nothing is written, no further question, the form stays open.
 confirm
 box=$(xr_wait_window '^Ergebnisse$' 10) || xr_fail "OK did not ask before writing over the damaged file"
 [ -n "${XR_SHOT_DIR:-}" ] && import -window "$box" "$XR_SHOT_DIR/results-damaged-question.png"
 xr_focus "$box"
-xr_key Escape
+xr_key n
 xr_no_window '^Ergebnisse$' 10
 cmp -s "$rounds" "$XR_TMP/rounds.before" || xr_fail "No wrote the damaged rounds file"
 xdotool search --onlyvisible --name '^(Drucken|Nächste Runde)$' >/dev/null 2>&1 &&
@@ -46,8 +46,8 @@ xr_wait_window "^Ergebnisse $name\$" 2 >/dev/null || xr_fail "the form closed on
 # Return is Yes: the file is written whole, then the usual questions.
 confirm
 xr_answer Ergebnisse Return
-xr_answer Drucken Escape
-xr_answer "Nächste Runde" Escape
+xr_answer Drucken n
+xr_answer "Nächste Runde" n
 xr_no_window "^Ergebnisse $name\$" 10
 
 xr_lines "$rounds" >/dev/null || xr_fail "the rounds file does not read whole after Yes"
@@ -63,10 +63,10 @@ xr_expect_line "$rounds" 27 " 3"
 [ "$(xr_lines "$rounds" | wc -l)" -eq 189 ] || xr_fail "the rounds file has $(xr_lines "$rounds" | wc -l) lines"
 cp "$rounds" "$XR_TMP/rounds.after"
 
-# "Beenden" asks whether to save the tournament; Escape is No.
+# "Beenden" asks whether to save the tournament; "Nein" (n) answers No.
 xr_focus "$XR_MAIN"
 xr_menu d b
-xr_answer Speichern Escape
+xr_answer Speichern n
 xr_wait_exit 10
 cmp -s "$rounds" "$XR_TMP/rounds.after" || xr_fail "the rounds file changed after the form wrote it"
 echo "road results-damaged: kept on No, written whole on Yes"

@@ -70,7 +70,7 @@ expect_boxes "7 3 5 5"
 # Writable again: the second "OK" stores round 1 and asks on.
 chmod 644 "$rounds"
 confirm
-xr_answer Drucken Escape
+xr_answer Drucken n
 xr_answer "Nächste Runde" Return
 xr_expect_line "$rounds" 1 " 7"
 xr_expect_line "$rounds" 2 " 3"
@@ -79,7 +79,7 @@ xr_expect_line "$rounds" 4 " 5"
 
 enter_round 2 9 6 6
 confirm
-xr_answer Drucken Escape
+xr_answer Drucken n
 xr_answer "Nächste Runde" Return
 
 # The last round against the read-only file: no "Endergebnis".
@@ -94,9 +94,9 @@ expect_boxes "4 4 11 6"
 chmod 644 "$rounds"
 confirm
 xr_answer Endergebnis Return
-xr_answer Mannschaftsmitglieder Escape
-xr_answer Aufsteiger Escape
-xr_answer Absteiger Escape
+xr_answer Mannschaftsmitglieder n
+xr_answer Aufsteiger n
+xr_answer Absteiger n
 xr_expect_line "$rounds" 33 " 4"
 xr_expect_line "$rounds" 36 " 6"
 

@@ -42,16 +42,16 @@ enter_round() {
   xr_click_dlu "$form" 440 387
 }
 enter_round 7 3 5 5
-xr_answer Drucken Escape
+xr_answer Drucken n
 xr_answer "Nächste Runde" Return
 enter_round 2 9 100 0
-xr_answer Drucken Escape
+xr_answer Drucken n
 xr_answer "Nächste Runde" Return
 enter_round 4 4 11 6
 xr_answer Endergebnis Return
-xr_answer Mannschaftsmitglieder Escape
-xr_answer Aufsteiger Escape
-xr_answer Absteiger Escape
+xr_answer Mannschaftsmitglieder n
+xr_answer Aufsteiger n
+xr_answer Absteiger n
 
 # Options "ok", "Drucken ohne weitere Bearbeitung", output "ok", the print dialog.
 xr_click_dlu "$form" 313 296

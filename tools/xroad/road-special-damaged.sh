@@ -28,7 +28,7 @@ if xr_wait_window '^Information Disqualifikation$' 2 >/dev/null 2>&1; then xr_fa
 cmp -s "$rounds" "$XR_TMP/rounds.before" || xr_fail "the damaged rounds file was written"
 cmp -s "$teams" "$XR_TMP/teams.before" || xr_fail "the teams file was written"
 
-# "&Beenden" asks whether to save; Escape answers No.
+# "&Beenden" asks whether to save; "Nein" (n) answers No.
 xr_end_without_saving
 
 cmp -s "$rounds" "$XR_TMP/rounds.before" || xr_fail "the damaged rounds file was written at the end"

@@ -35,7 +35,7 @@ xr_focus "$box"
 xr_key Return
 xr_no_window '^Information Abzug Spielpunkte$'
 
-# "&Beenden" asks whether to save; Escape answers No.
+# "&Beenden" asks whether to save; "Nein" (n) answers No.
 xr_end_without_saving
 
 xr_expect_line "$teams" 23 "SC Riessersee d_q"

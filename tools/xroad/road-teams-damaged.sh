@@ -2,7 +2,7 @@
 # A teams file cut at 60 % of its bytes: a played tournament of 7 teams is
 # opened with Ctrl+O and the teams form is opened; it says at once that the
 # file could not be read whole. "Mannschaften Speichern" asks before it
-# writes over the file: Escape (No) leaves the file and the form as they
+# writes over the file: "Nein" leaves the file and the form as they
 # are, Return (Yes) writes the shown teams and closes the form. The file
 # then reads whole, and a disqualification of team 3 works on it again;
 # then "Beenden".
@@ -28,7 +28,7 @@ xr_focus "$teamsform"
 xr_click_dlu "$teamsform" 313 117
 box=$(xr_wait_window '^Mannschaften Speichern$' 10) || xr_fail "no overwrite question"
 xr_focus "$box"
-xr_key Escape
+xr_key n
 xr_no_window '^Mannschaften Speichern$'
 cmp -s "$teams" "$XR_TMP/teams.before" || xr_fail "No wrote the damaged teams file"
 xr_wait_window '^Mannschaften eingeben$' 2 >/dev/null || xr_fail "No closed the teams form"
@@ -53,7 +53,7 @@ xr_focus "$box"
 xr_key Return
 xr_no_window '^Information Disqualifikation$'
 
-# "&Beenden" asks whether to save; Escape answers No.
+# "&Beenden" asks whether to save; "Nein" (n) answers No.
 xr_end_without_saving
 
 xr_expect_line "$teams" 16 "${XR_SEVEN_CLUBS[2]} d_q"

@@ -93,6 +93,6 @@ xr_no_window '^Mannschaften eingeben$'
 clubs[0]="ESV Aying Neu"
 check_teams "after the second save"
 
-# "&Beenden" asks whether to save; Escape answers No.
+# "&Beenden" asks whether to save; "Nein" (n) answers No.
 xr_end_without_saving
 echo "road teams-save: only the edit was written over the repaired file; a failed save kept the form and its edit"

@@ -60,7 +60,7 @@ xr_answer Ergebnisse Return
 xdotool search --onlyvisible --name '^(Drucken|Nächste Runde)$' >/dev/null 2>&1 &&
   xr_fail "the refused OK asked its questions"
 confirm
-xr_answer Drucken Escape
+xr_answer Drucken n
 xr_answer "Nächste Runde" Return
 
 # 2. Disqualification of team 2, which sits out round 2, then "OK" on
@@ -71,7 +71,7 @@ xr_type 2
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
 xr_answer "Information Disqualifikation" Return
 confirm
-xr_answer Drucken Escape
+xr_answer Drucken n
 xr_answer "Nächste Runde" Return
 
 # 3. Deduction of 3 for team 5, then "OK" on round 3.
@@ -83,7 +83,7 @@ xr_type 3
 xr_click "$XR_MAIN" "$ok_x" "$ok_y"
 xr_answer "Information Abzug Spielpunkte" Return
 confirm
-xr_answer Drucken Escape
+xr_answer Drucken n
 xr_answer "Nächste Runde" Return
 before_abort=$(xr_lines "$rounds")
 
@@ -102,13 +102,13 @@ xr_answer "Info Turnierabbruch" Return
 xdotool search --onlyvisible --name '^(Drucken|Nächste Runde)$' >/dev/null 2>&1 &&
   xr_fail "the refused OK asked its questions"
 
-# "Abbrechen" closes the form; "Beenden" asks whether to save: Escape is No.
+# "Abbrechen" closes the form; "Beenden" asks whether to save: "Nein" (n) answers No.
 xr_focus "$form"
 xr_click_dlu "$form" 558 387
 xr_no_window "^Ergebnisse $name\$" 10
 xr_focus "$XR_MAIN"
 xr_menu d b
-xr_answer Speichern Escape
+xr_answer Speichern n
 xr_wait_exit 10
 
 # The markers stay in the teams file, which the form never writes.

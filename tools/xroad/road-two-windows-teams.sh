@@ -63,7 +63,7 @@ xr_focus "$teamsform"
 xr_click_dlu "$teamsform" 313 117
 xr_no_window '^Mannschaften eingeben$'
 
-# "&Beenden" asks whether to save; Escape answers No.
+# "&Beenden" asks whether to save; "Nein" (n) answers No.
 xr_end_without_saving
 
 # The whole teams file, line by line.
