@@ -51,7 +51,7 @@ shot "$XR_MAIN" list-boxes-main-window.png 420x160+0+0
 xr_key space
 box=$(xr_wait_window '^Drucken$' 10) || xr_fail "no question after the round"
 xr_focus "$box"
-xr_key Escape
+xr_key n
 xr_no_window '^Drucken$'
 
 # The final-result options in their etched frame.
@@ -62,5 +62,5 @@ shot "$XR_MAIN" etched-frame.png 640x260+200+470
 xr_menu d b
 box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no save question"
 xr_focus "$box"
-xr_key Escape
+xr_key n
 xr_wait_exit 10
