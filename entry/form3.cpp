@@ -34,6 +34,12 @@ constexpr char kOpenedRounds[] =
 constexpr char kOpenedTeams[] = "Angezeigt werden die Mannschaften, soweit sie gelesen werden konnten.";
 constexpr char kShowsTeamsLastRead[] = "Angezeigt werden die Mannschaften, wie sie zuletzt gelesen wurden.";
 constexpr char kTeamsNotKnown[] = "Die Runde wurde nicht gespeichert.";
+constexpr char kCheckAgain[] =
+    " inzwischen geändert.\nDie Runde wurde nicht gespeichert. Bitte prüfen Sie die Ergebnisse und bestätigen Sie "
+    "erneut mit OK.";
+constexpr char kOpenedSchedule[] =
+    "Angezeigt wird der Spielplan, soweit er gelesen werden konnte. 'OK' speichert mit ihm keine Runde.";
+constexpr char kScheduleIncomplete[] = "Der Spielplan ist unvollständig; es wurde nichts gespeichert.";
 
 // The lanes a round shows: none for a lane count the rows cannot hold.
 int ShownLanes(const TournamentData& d) { return d.laneCount >= 2 && d.laneCount <= kForm3Lanes ? d.laneCount : 0; }
@@ -112,13 +118,18 @@ void Form3::Open() {
   data.tournamentName = buf.GetLine(5);
   ReadTournamentHeader(data, buf);
   SetText("Ergebnisse " + data.tournamentName);
-  const bool teamsWhole = LoadTeamsFileJudged(buf, data.tournamentName) != FileRead::kDamaged;
+  // Without a teams file no lane shows a team, and "OK" would store 0:0 draws
+  // from the empty boxes, over stored results too: said as a damaged one.
+  const bool teamsWhole = LoadTeamsFileJudged(buf, data.tournamentName) == FileRead::kWhole;
   ReadTeams(data, buf);
   // A mode without a template keeps these: not the last tournament's.
   data.roundCount = 0;
   data.byesPerRound = 0;
   const std::string templateName = SelectModeTemplate(data);
-  LoadModeTemplate(buf, templateName);
+  // A template the mode names is installed; missing or cut, its schedule
+  // lacks lanes, and a round confirmed on it would store 0:0 on them.
+  const bool scheduleWhole = LoadModeTemplate(buf, templateName) || templateName.empty();
+  unreadSchedule_ = scheduleWhole ? std::string() : ModeTemplatePath(templateName);
   ReadModeTemplate(data, buf);
   FillRoundList();
   const bool roundsWhole = LoadRoundsFileJudged(buf, data.tournamentName) != FileRead::kDamaged;
@@ -129,6 +140,7 @@ void Form3::Open() {
   FillTotalsGrid();
   // Said at once, before anybody types a round that "OK" could not store.
   if (!teamsWhole) TellFileUnreadable(TeamsFilePath(data.tournamentName), kOpenedTeams);
+  if (!unreadSchedule_.empty()) TellFileUnreadable(unreadSchedule_, kOpenedSchedule);
   if (!roundsWhole) TellFileUnreadable(RoundsFilePath(data.tournamentName), kOpenedRounds);
 }
 
@@ -148,7 +160,7 @@ bool Form3::ReloadRounds() {
 
 bool Form3::ReloadTeams() {
   LineBuffer& buf = richtext_ergebnisse->Buffer();
-  const bool read = LoadTeamsFileJudged(buf, data.tournamentName) != FileRead::kDamaged;
+  const bool read = LoadTeamsFileJudged(buf, data.tournamentName) == FileRead::kWhole;
   if (read) ReadTeams(data, buf);
   buf.Clear();
   return read;
@@ -189,7 +201,7 @@ void Form3::ShowLane(WLabel* labelA, WLabel* labelB, WTextBox* boxA, WTextBox* b
   const std::string nameB = TeamName(data, data.teamB[l][r]);
   labelA->SetText(nameA);
   labelB->SetText(nameB);
-  if (lane < kForm3Lanes) shownMarks_[l] = {IsMarked(nameA), IsMarked(nameB)};
+  if (lane < kForm3Lanes) shownMarks_[l] = {IsMarked(nameA), IsMarked(nameB), !nameA.empty(), !nameB.empty()};
 
   std::string& a = data.resultTextA[l][r];
   std::string& b = data.resultTextB[l][r];
@@ -288,19 +300,22 @@ void Form3::ReadLaneEntry(WTextBox* boxA, WTextBox* boxB, int lane, int round) {
 
 void Form3::KeepStoredDisqualifications() { DisqualifyInRound(data, currentRound, DisqualifiedTeams(data)); }
 
-std::vector<int> Form3::LanesWithChangedMarks() const {
+std::vector<int> Form3::LanesShownOtherwise(bool names) const {
   std::vector<int> lanes;
   if (!IsRoundIndex(currentRound)) return lanes;
   const std::size_t r = static_cast<std::size_t>(currentRound);
   for (std::size_t l = 0; l < static_cast<std::size_t>(ShownLanes(data)); ++l) {
-    const bool a = IsMarked(TeamName(data, data.teamA[l][r]));
-    const bool b = IsMarked(TeamName(data, data.teamB[l][r]));
-    if (a != shownMarks_[l].a || b != shownMarks_[l].b) lanes.push_back(static_cast<int>(l) + 1);
+    const std::string& a = TeamName(data, data.teamA[l][r]);
+    const std::string& b = TeamName(data, data.teamB[l][r]);
+    const ShownMarks& shown = shownMarks_[l];
+    const bool changed = names ? a.empty() == shown.namedA || b.empty() == shown.namedB
+                               : IsMarked(a) != shown.a || IsMarked(b) != shown.b;
+    if (changed) lanes.push_back(static_cast<int>(l) + 1);
   }
   return lanes;
 }
 
-void Form3::ShowAgainForChangedMarks(const std::vector<int>& lanes) {
+void Form3::ShowAgainForChangedLanes(const std::vector<int>& lanes, const char* what, const char* verb) {
   // The rounds were just read again: a changed lane keeps its stored
   // result, every other one takes what was typed.
   const auto rows = LaneRows();
@@ -315,9 +330,7 @@ void Form3::ShowAgainForChangedMarks(const std::vector<int>& lanes) {
   std::string numbers;
   for (int lane : lanes) numbers += (numbers.empty() ? "" : ", ") + Format("%d", lane);
   const std::weak_ptr<const char> self = LifeToken();
-  WMessageBox::Warn("Ergebnisse", "Die Kennzeichnung der Mannschaften auf Bahn " + numbers +
-                                      " wurde inzwischen geändert.\nDie Runde wurde nicht gespeichert. Bitte prüfen "
-                                      "Sie die Ergebnisse und bestätigen Sie erneut mit OK.");
+  WMessageBox::Warn("Ergebnisse", what + numbers + verb + kCheckAgain);
   if (!self.expired() && IsValid()) LaneRows()[static_cast<std::size_t>(lanes.front() - 1)].boxA->SetFocus();
 }
 
@@ -327,6 +340,11 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
   if (abortEntered_) {
     WMessageBox::Warn("Info Turnierabbruch",
                       "Es wurde ein Turnierabbruch eingegeben, Sie können keine weiteren Ergebniseingaben machen");
+    return false;
+  }
+  // The lanes the template lost show no teams: nothing typed there is a result.
+  if (!unreadSchedule_.empty()) {
+    TellFileUnreadable(unreadSchedule_, kScheduleIncomplete);
     return false;
   }
   // Checked first, so that a refusal leaves even the memory as it was.
@@ -347,10 +365,15 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, WEventData*) {
     TellFileUnreadable(TeamsFilePath(data.tournamentName), kTeamsNotKnown);
     return false;
   }
-  // A walkover the boxes do not show yet, or show for a mark taken back,
-  // must be seen before it is stored.
-  if (const std::vector<int> lanes = LanesWithChangedMarks(); !lanes.empty()) {
-    ShowAgainForChangedMarks(lanes);
+  // A lane shown without names (the teams could not be read then) has
+  // empty boxes that are no results; a walkover the boxes do not show yet,
+  // or show for a mark taken back: each must be seen before it is stored.
+  if (const std::vector<int> lanes = LanesShownOtherwise(true); !lanes.empty()) {
+    ShowAgainForChangedLanes(lanes, "Die Namen der Mannschaften auf Bahn ", " wurden");
+    return false;
+  }
+  if (const std::vector<int> lanes = LanesShownOtherwise(false); !lanes.empty()) {
+    ShowAgainForChangedLanes(lanes, "Die Kennzeichnung der Mannschaften auf Bahn ", " wurde");
     return false;
   }
   // What the files hold, to go back to when the round cannot be stored.

@@ -115,20 +115,28 @@ class Form3 : public __Form3_Base {
   // Before a round is shown: both files again, so that it shows what is
   // stored now; a file that cannot be read is said and the last read stays.
   void ReloadFilesToShow();
-  // The shown lanes (1-based) on which a team is marked, or no longer is,
-  // by the names read again, against the marks the lane was filled in with.
-  std::vector<int> LanesWithChangedMarks() const;
-  // The round again with the fill-in of the marks as stored: the changed
-  // lanes with their stored results, the others as typed.
-  void ShowAgainForChangedMarks(const std::vector<int>& lanes);
+  // The shown lanes (1-based) on which, by the names read again, a team has
+  // a name, or no longer has one (names), or is marked, or no longer is
+  // (not names), against what the lane was filled in with.
+  std::vector<int> LanesShownOtherwise(bool names) const;
+  // The round again as the files hold it now: the changed lanes with their
+  // stored results, the others as typed; then the box: what, the lane
+  // numbers and verb tell what was changed.
+  void ShowAgainForChangedLanes(const std::vector<int>& lanes, const char* what, const char* verb);
 
-  // Whether each team of a shown lane was marked when the lane was filled in.
+  // Whether each team of a shown lane was marked, and had a name, when the
+  // lane was filled in.
   struct ShownMarks {
     bool a = false;
     bool b = false;
+    bool namedA = false;
+    bool namedB = false;
   };
   std::array<ShownMarks, kForm3Lanes> shownMarks_{};
   bool abortEntered_ = false;
+  // The mode template, when the schedule was read from it only in part (or
+  // not at all): no round is stored on that schedule.
+  std::string unreadSchedule_;
 };
 
 }  // namespace pirol

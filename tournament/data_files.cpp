@@ -264,7 +264,8 @@ FileRead JudgeRead(bool whole, const std::string& path) {
 
 int LinesReadToTheirEnd(const LineBuffer& buf, FileRead read) {
   if (read != FileRead::kDamaged) return std::numeric_limits<int>::max();
-  return static_cast<int>(std::count(buf.Text().begin(), buf.Text().end(), '\n'));
+  // The mark after the last line is not in the text, but it was read.
+  return static_cast<int>(std::count(buf.Text().begin(), buf.Text().end(), '\n')) + (buf.LastLineEnded() ? 1 : 0);
 }
 
 FileRead LoadTeamsFileJudged(LineBuffer& buf, const std::string& tournamentName) {

@@ -122,8 +122,9 @@ enum class FileRead { kWhole, kMissing, kDamaged };
 FileRead JudgeRead(bool whole, const std::string& path);
 
 // The lines of a load that were read to their end: all of them unless the
-// file was damaged, and then those the load found a line break after; the
-// line cut through is not among them.
+// file was damaged, and then those the load found a paragraph mark after,
+// the last one right before the cut too; the line cut through is not among
+// them.
 int LinesReadToTheirEnd(const LineBuffer& buf, FileRead read);
 
 // The loads above, judged; a name that makes no file name has no file.

@@ -56,6 +56,12 @@ class Form4Save : public Form4Test {
     ASSERT_NE(at, std::string::npos);
     std::filesystem::resize_file(File(), at + text.size() - 1);
   }
+  // Cuts the file the given number of bytes after the text of a line.
+  void CutAfter(const std::string& text, std::size_t bytes) {
+    const std::size_t at = Snapshot(File()).find(text);
+    ASSERT_NE(at, std::string::npos);
+    std::filesystem::resize_file(File(), at + text.size() + bytes);
+  }
   // Shows the team, puts text into one of its boxes and confirms it.
   void Edit(int team, WTextBox* __Form4_Base::*box, const std::string& text) {
     form->ShowTeam(team - 1);
@@ -210,6 +216,65 @@ TEST_F(Form4Save, AStartNumberNeverReadIsNotWrittenOverTheStoredOne) {
   EXPECT_EQ(MessageBox().Pending(), 0u);
   file[10] = "Neu 2B";
   EXPECT_EQ(Stored(), file);
+}
+
+// A line the cut left whole, its paragraph mark read, was read: the user's
+// edit of it goes over what the repaired file holds. A line without its
+// mark may have gone on, so the edit is refused as one over a line never read.
+TEST_F(Form4Save, ALineWhoseParagraphMarkWasReadBeforeTheCutCountsAsRead) {
+  struct Cut {
+    const char* what;
+    std::size_t after;  // bytes after the text "Spieler 4B"
+    bool refused;
+  };
+  const Cut cuts[] = {
+      {"right before the mark", 0, true},
+      {"right after the mark", 4, false},
+      {"after the mark's line end", 6, false},
+      {"one byte into the next line", 7, false},
+  };
+  WriteScratch(kTeams, kName);
+  for (const Cut& c : cuts) {
+    SCOPED_TRACE(c.what);
+    if (form->IsValid()) form->cb_abbrechen->Click();  // left open by a refusal
+    Store(FourTeams());
+    CutAfter("Spieler 4B", c.after);
+    MessageBox().Expect("Mannschaften", kOpenedDamaged);
+    Open();
+    MessageBox().VerifyAllShown();
+    EXPECT_EQ(form->data.member2[3], "Spieler 4B");
+    Store(FourTeams());
+    Edit(4, &__Form4_Base::textb_spieler2, "Neu 4B");
+    if (c.refused) MessageBox().Expect("Mannschaften Speichern", Refusal("Der 2. Spieler", 4, "Spieler 4B"));
+    Save();
+    MessageBox().VerifyAllShown();
+    std::vector<std::string> expected = FourTeams();
+    if (!c.refused) expected[24] = "Neu 4B";
+    EXPECT_EQ(Stored(), expected);
+    EXPECT_EQ(form->IsValid(), c.refused);
+  }
+}
+
+// A cut between two markers leaves a name that looks whole: its line never
+// ended, so the markers after the cut may have been anything, and a new
+// name is not merged with them but refused.
+TEST_F(Form4Save, ANameCutBetweenItsMarkersIsNotTakenAsRead) {
+  WriteScratch(kTeams, kName);
+  std::vector<std::string> file = FourTeams();
+  file[22] = "Verein 4 n_a abz_2";
+  Store(file);
+  CutAfter("Verein 4 n_a", 0);
+  MessageBox().Expect("Mannschaften", kOpenedDamaged);
+  Open();
+  MessageBox().VerifyAllShown();
+  ASSERT_EQ(form->data.clubName[3], "Verein 4 n_a");
+  Store(file);
+  Edit(4, &__Form4_Base::textb_vereinsname, "Eisfreunde n_a");
+  MessageBox().Expect("Mannschaften Speichern", Refusal("Der Vereinsname", 4, "Verein 4 n_a abz_2"));
+  Save();
+  MessageBox().VerifyAllShown();
+  EXPECT_EQ(Stored(), file);
+  EXPECT_TRUE(form->IsValid());
 }
 
 // Each way a write fails: the box, the form open with the edit in its list,

@@ -20,6 +20,7 @@
 #include "resources/main_window_resources.h"
 #include "support/drive_c.h"
 #include "support/offscreen_qt.h"
+#include "tournament/data_files.h"
 #include "tournament/install_tree.h"
 #include "ui/core/help_document.h"
 #include "ui/core/paths.h"
@@ -135,6 +136,9 @@ class HelpDocumentTest : public DriveCFixture {
       menu->FindItem(kForm4HelpItemId)->Choose();
     collect();
     RegisterForm3Resources();
+    // Opened on no tournament, the form has no teams file to read.
+    const std::string noTeams = "Angezeigt werden die Mannschaften, soweit sie gelesen werden konnten.";
+    services_.messageBox.Expect("Ergebnisse", UnreadableFileText(TeamsFilePath(""), noTeams));
     Form3 results;
     EXPECT_TRUE(results.CreateWindowFromResource(nullptr));
     for (WPopupMenu* menu : {results.popup_erg_anschiesser, results.popup_erg_gegner, results.popup_list_erg,

@@ -99,7 +99,11 @@ TEST_F(ResultsCommand, RefusedWithoutATournamentAndAfterAnAbort) {
 // the form is open and opens nothing.
 TEST_F(ResultsCommand, OpensOnceAndSavesEachTime) {
   StoreTournament("Zweimal", 5);
+  // The teams were never entered: said once, at the opening.
+  MessageBox().Expect("Ergebnisse", UnreadableFileText(TeamsFilePath("Zweimal"), "Angezeigt werden die "
+                                                       "Mannschaften, soweit sie gelesen werden konnten."));
   Menu(kResults);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
   ASSERT_TRUE(Results()->IsValid());
   EXPECT_EQ(Results()->GetText(), "Ergebnisse Zweimal");
   EXPECT_EQ(Results()->listbox_Runde->GetCount(), 5);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,6 +226,53 @@ TEST_F(DataFilesTest, ALoadTellsAWholeFileFromAMissingAndADamagedOne) {
     if (!testing::DamageFile(file, c.damage)) continue;
     EXPECT_EQ(LoadRoundsFileJudged(buf, "Herbst"), FileRead::kDamaged);
   }
+}
+
+// A damaged file's lines count as read up to the last paragraph mark the
+// load found, the one right before the cut too.
+TEST_F(DataFilesTest, LinesReadToTheirEndOfACutFile) {
+  const fs::path file = HostPath(TeamsFilePath("Herbst"));
+  LineBuffer out = BufferOf({"1", "Verein 1", "Anna", "Berta"});
+  ASSERT_TRUE(SaveTeamsFile(out, "Herbst"));
+  const std::string bytes = Bytes(file);
+  const std::size_t anna = bytes.find("Anna");
+  ASSERT_NE(anna, std::string::npos);
+  const std::size_t mark = anna + 4;  // its paragraph mark and line end follow
+  struct Case {
+    const char* what;
+    std::size_t size;
+    int lines;
+  };
+  const Case cases[] = {
+      {"inside the third line", anna + 2, 2},
+      {"right before its mark", mark, 2},
+      {"inside its mark", mark + 3, 2},
+      {"right after its mark", mark + 4, 3},
+      {"after the mark's line end", mark + 6, 3},
+      {"one byte into the fourth line", mark + 7, 3},
+      // The text ends with a break, so the document with an empty last line.
+      {"right after the empty last line's mark", bytes.size() - 1, 5},
+  };
+  LineBuffer in;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, c.size);
+    const FileRead read = LoadTeamsFileJudged(in, "Herbst");
+    ASSERT_EQ(read, FileRead::kDamaged);
+    EXPECT_EQ(LinesReadToTheirEnd(in, read), c.lines);
+    // Whatever was read of the line the cut went through is no line read whole.
+    EXPECT_EQ(in.GetLine(2), c.size <= mark ? std::string("Anna").substr(0, c.size - anna) : "Anna");
+  }
+  // Read whole, or not there: every line counts, so that nothing is held back.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  FileRead read = LoadTeamsFileJudged(in, "Herbst");
+  EXPECT_EQ(LinesReadToTheirEnd(in, read), std::numeric_limits<int>::max());
+  fs::remove(file);
+  read = LoadTeamsFileJudged(in, "Herbst");
+  EXPECT_EQ(LinesReadToTheirEnd(in, read), std::numeric_limits<int>::max());
+  // Text put in by hand ended with no mark a file gave.
+  in.SetText("a\nb");
+  EXPECT_EQ(LinesReadToTheirEnd(in, FileRead::kDamaged), 1);
 }
 
 TEST_F(DataFilesTest, FailedSaveInMissingFolderIsReported) {

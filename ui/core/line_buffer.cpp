@@ -13,11 +13,13 @@ void LineBuffer::Clear() { SetText({}); }
 void LineBuffer::AppendText(std::string_view text) {
   text_.append(text);
   indexed_ = false;
+  lastLineEnded_ = false;
 }
 
 void LineBuffer::SetText(std::string text) {
   text_ = std::move(text);
   indexed_ = false;
+  lastLineEnded_ = false;
 }
 
 bool LineBuffer::SaveToFile(const std::string& path) {
@@ -36,6 +38,7 @@ bool LineBuffer::LoadFromFile(const std::string& path) {
   }
   rtf::ReadResult doc = rtf::ReadPlainText(*bytes);
   SetText(std::move(doc.text));
+  lastLineEnded_ = doc.endsAtMark;
   return doc.complete;
 }
 

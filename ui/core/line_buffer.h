@@ -29,11 +29,17 @@ class LineBuffer {
 
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
+  // Whether the last line of the text loaded from a file ended with a
+  // paragraph mark: the text drops that mark, as a rich-edit control does,
+  // so only this tells a document cut right after a mark from one cut
+  // inside its last line. False after any other change of the content.
+  bool LastLineEnded() const { return lastLineEnded_; }
 
  private:
   void IndexLines() const;
 
   std::string text_;
+  bool lastLineEnded_ = false;
   mutable std::vector<std::size_t> lineStarts_;  // built on demand
   mutable bool indexed_ = false;
 };

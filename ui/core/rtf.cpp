@@ -852,8 +852,9 @@ class PlainTextSink : public BodySink {
  public:
   void Text(std::string_view utf8, const TextFormat&) override { text += utf8; }
   void Break(const TextFormat&) override { text += '\n'; }
-  void FinalMark(const TextFormat&) override {}
+  void FinalMark(const TextFormat&) override { endsAtMark = true; }
   std::string text;
+  bool endsAtMark = false;
 };
 
 }  // namespace
@@ -866,6 +867,7 @@ ReadResult ReadPlainText(std::string_view document) {
   ReadResult r;
   r.text = std::move(sink.text);
   r.complete = b.complete;
+  r.endsAtMark = sink.endsAtMark;
   return r;
 }
 

@@ -11,6 +11,7 @@ namespace pirol::rtf {
 struct ReadResult {
   std::string text;       // UTF-8; one '\n' per line break
   bool complete = false;  // false: the document ended before its last '}' or is no RTF
+  bool endsAtMark = false;  // the text's last line ended with the paragraph mark that is dropped
 };
 
 // Plain text of a document, read as a rich-edit control reads it:
