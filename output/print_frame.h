@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "output/fitted_pages.h"
 #include "tournament/tournament_data.h"
 #include "ui/core/canvas.h"
 #include "ui/core/dialogs.h"
@@ -79,7 +80,7 @@ RoundRange ReturnHalfRounds(const TournamentData& d);
 void ReportPrintFailure(const std::string& documentName);
 
 // Runs one printout: the form's print dialog, then the layout on the chosen
-// printer. Cancel, or a dialog that gives no printer, prints nothing and
+// printer, each page fitted to its printable area. Cancel, or a dialog that gives no printer, prints nothing and
 // tells nobody. A job the printer refuses or loses is told in a message box
 // instead of passing for printed; the result is then false.
 template <typename Layout>
@@ -88,7 +89,10 @@ bool RunPrintout(WPrintDialog& dialog, Layout&& layout) {
   if (!dialog.Show()) return false;
   std::unique_ptr<WCanvas> canvas = dialog.GetPrinterCanvas();
   if (!canvas) return false;
-  std::forward<Layout>(layout)(*canvas);
+  {
+    FittedPages fitted(*canvas);
+    std::forward<Layout>(layout)(static_cast<WCanvas&>(fitted));
+  }
   // Ended here, not by the end of the canvas, so that the outcome is known.
   canvas->EndDoc();
   const std::string failed = canvas->FailedDocument();
