@@ -21,8 +21,8 @@ inline constexpr char kFinalResultDocument[] = "Endergebnis";
 inline constexpr int kThickPen = 10;
 inline constexpr int kThinPen = 5;
 
-// Every layout draws between these x, which any printer's printable area
-// holds.
+// Every layout draws between these x; on a printer whose printable area is
+// narrower, the printout's pages are drawn scaled down (fitted_pages.h).
 inline constexpr int kLayoutLeft = 100;
 inline constexpr int kLayoutRight = 4600;
 
