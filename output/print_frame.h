@@ -80,8 +80,8 @@ RoundRange ReturnHalfRounds(const TournamentData& d);
 void ReportPrintFailure(const std::string& documentName);
 
 // Runs one printout: the form's print dialog, then the layout on the chosen
-// printer, each page fitted to its printable area. Cancel, or a dialog that gives no printer, prints nothing and
-// tells nobody. A job the printer refuses or loses is told in a message box
+// printer, each page fitted to its printable area. Cancel, or a dialog that
+// gives no printer, prints nothing and tells nobody. A job the printer refuses or loses is told in a message box
 // instead of passing for printed; the result is then false.
 template <typename Layout>
 bool RunPrintout(WPrintDialog& dialog, Layout&& layout) {

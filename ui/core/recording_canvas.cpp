@@ -92,7 +92,6 @@ void RecordingCanvas::Apply(const std::vector<Step>& steps, const std::string& n
         record_->calls.push_back("EndDoc");
         break;
       case Step::StartPage:
-        scale_ = 1.0;
         if (document_ >= 0) page_ = record_->documents[static_cast<std::size_t>(document_)].pages++;
         record_->calls.push_back("StartPage");
         break;
@@ -127,7 +126,6 @@ void RecordingCanvas::SetPen(int width) {
 
 void RecordingCanvas::SetPageScale(double factor) {
   record_->calls.push_back("SetPageScale " + Format("%.4f", factor));
-  if (states_.PageOpen()) scale_ = factor;
 }
 
 void RecordingCanvas::TextAt(int x, int y, const std::string& text) {
@@ -145,7 +143,7 @@ void RecordingCanvas::Text(int x, int y, int clipWidth, const std::string& text,
     ++record_->droppedDrawings;
     return;
   }
-  record_->texts.push_back({document_, page_, x, y, text, font_, align_, clipWidth, scale_});
+  record_->texts.push_back({document_, page_, x, y, text, font_, align_, clipWidth});
 }
 
 void RecordingCanvas::Line(int x1, int y1, int x2, int y2) {
@@ -155,7 +153,7 @@ void RecordingCanvas::Line(int x1, int y1, int x2, int y2) {
     ++record_->droppedDrawings;
     return;
   }
-  record_->lines.push_back({document_, page_, x1, y1, x2, y2, pen_, scale_});
+  record_->lines.push_back({document_, page_, x1, y1, x2, y2, pen_});
 }
 
 }  // namespace pirol

@@ -47,7 +47,6 @@ struct DrawnText {
   std::string font;  // description last selected; "" for the default font
   int align = kAlignLeft;
   int clipWidth = -1;  // the box of ClippedTextAt; -1: not clipped
-  double scale = 1.0;  // the page's scale when it was drawn
 };
 
 struct DrawnLine {
@@ -55,7 +54,6 @@ struct DrawnLine {
   int page = 0;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int pen = 0;  // width of the pen last selected; 0 for none
-  double scale = 1.0;
 };
 
 struct PrintedDocument {
@@ -101,6 +99,7 @@ class RecordingCanvas : public WCanvas {
   int TextWidthIn(const std::string& fontDescription, const std::string& text) const override {
     return RecordedTextWidth(fontDescription, text);
   }
+  // Its printable area is a whole sheet: a scale is only recorded.
   void SetPageScale(double factor) override;
   int LineHeight(const std::string& fontDescription) const override {
     return RecordedLineHeight(fontDescription);
@@ -123,7 +122,6 @@ class RecordingCanvas : public WCanvas {
   std::string font_;
   int align_ = kAlignLeft;
   int pen_ = 0;
-  double scale_ = 1.0;
 };
 
 }  // namespace pirol
