@@ -16,6 +16,8 @@ constexpr int kGreetingY = 5500;
 constexpr int kOfficialsOffset = 600;
 constexpr int kRolesOffset = 700;
 constexpr char kRolesFont[] = "50.Arial";
+// The rows, the separators and the note.
+constexpr char kTableFont[] = "60.Arial";
 // A second page names the tournament as the first page's heading does, and
 // the greeting follows two heading lines below.
 constexpr int kSecondPageHeadingY = 300;
@@ -99,8 +101,8 @@ void PrintFinalResult(WCanvas& c, const TournamentData& d, const std::string& no
     l += 200;
   }
 
-  c.TextAt(350, l + 400, note);
-  if (!note.empty()) lowest = l + 400;
+  const int noteY = l + 400;
+  if (!note.empty()) lowest = noteY;
 
   // A long table would run into the greeting: the closing block then moves
   // down, as a whole, as far as the table needs, and goes on a second page
@@ -108,7 +110,12 @@ void PrintFinalResult(WCanvas& c, const TournamentData& d, const std::string& no
   int greeting = kGreetingY;
   if (lowest + kRowPitch > greeting) greeting = lowest + kRowPitch;
   const int closingHeight = kRolesOffset + c.LineHeight(kRolesFont);
-  if (greeting + closingHeight > c.PrintableHeight()) {
+  const bool secondPage = greeting + closingHeight > c.PrintableHeight();
+  // The note closes the list as the greeting does: when it would reach below
+  // the printable area too, it goes to the second page, above the greeting.
+  const bool noteMoves = secondPage && !note.empty() && noteY + c.LineHeight(kTableFont) > c.PrintableHeight();
+  if (!noteMoves) c.TextAt(350, noteY, note);
+  if (secondPage) {
     c.EndPage();
     c.StartPage();
     // A loose second sheet tells which tournament it belongs to.
@@ -116,6 +123,12 @@ void PrintFinalResult(WCanvas& c, const TournamentData& d, const std::string& no
     c.SetTextAlign(kAlignCenter);
     CentredTextAt(c, 2500, kSecondPageHeadingY, d.tournamentName);
     greeting = kSecondPageGreetingY;
+    if (noteMoves) {
+      c.SetFont(kTableFont);
+      c.SetTextAlign(kAlignLeft);
+      c.TextAt(350, greeting, note);
+      greeting += kRowPitch;
+    }
   }
   DrawClosing(c, d, greeting);
 

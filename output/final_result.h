@@ -1,6 +1,7 @@
 // The final result: the winners list over all rounds, with the optional
 // member names and separator lines, the note and the officials; one page, or
-// two when the closing block does not fit below the table.
+// two when the closing block does not fit below the table (the note goes
+// with it when it does not fit either).
 #pragma once
 
 #include <string>

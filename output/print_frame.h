@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "output/fitted_pages.h"
 #include "tournament/tournament_data.h"
 #include "ui/core/canvas.h"
 #include "ui/core/dialogs.h"
@@ -20,8 +21,8 @@ inline constexpr char kFinalResultDocument[] = "Endergebnis";
 inline constexpr int kThickPen = 10;
 inline constexpr int kThinPen = 5;
 
-// Every layout draws between these x, which any printer's printable area
-// holds.
+// Every layout draws between these x; on a printer whose printable area is
+// narrower, the printout's pages are drawn scaled down (fitted_pages.h).
 inline constexpr int kLayoutLeft = 100;
 inline constexpr int kLayoutRight = 4600;
 
@@ -79,8 +80,8 @@ RoundRange ReturnHalfRounds(const TournamentData& d);
 void ReportPrintFailure(const std::string& documentName);
 
 // Runs one printout: the form's print dialog, then the layout on the chosen
-// printer. Cancel, or a dialog that gives no printer, prints nothing and
-// tells nobody. A job the printer refuses or loses is told in a message box
+// printer, each page fitted to its printable area. Cancel, or a dialog that
+// gives no printer, prints nothing and tells nobody. A job the printer refuses or loses is told in a message box
 // instead of passing for printed; the result is then false.
 template <typename Layout>
 bool RunPrintout(WPrintDialog& dialog, Layout&& layout) {
@@ -88,7 +89,10 @@ bool RunPrintout(WPrintDialog& dialog, Layout&& layout) {
   if (!dialog.Show()) return false;
   std::unique_ptr<WCanvas> canvas = dialog.GetPrinterCanvas();
   if (!canvas) return false;
-  std::forward<Layout>(layout)(*canvas);
+  {
+    FittedPages fitted(*canvas);
+    std::forward<Layout>(layout)(static_cast<WCanvas&>(fitted));
+  }
   // Ended here, not by the end of the canvas, so that the outcome is known.
   canvas->EndDoc();
   const std::string failed = canvas->FailedDocument();

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStringList>
+#include <QTransform>
 
 #include "ui/application.h"
 #include "ui/core/layout_units.h"
@@ -100,8 +101,10 @@ QFont WPrinterCanvas::FontFor(const std::string& description) const {
   return font;
 }
 
-int WPrinterCanvas::TextWidth(const std::string& text) const {
-  const QFont font = painter_ ? painter_->font() : FontFor(font_);
+int WPrinterCanvas::TextWidth(const std::string& text) const { return TextWidthIn(font_, text); }
+
+int WPrinterCanvas::TextWidthIn(const std::string& fontDescription, const std::string& text) const {
+  const QFont font = FontFor(fontDescription);
   const QFontMetrics fm = printer_ ? QFontMetrics(font, printer_.get()) : QFontMetrics(font);
   return fm.horizontalAdvance(QString::fromStdString(text));
 }
@@ -112,7 +115,14 @@ int WPrinterCanvas::LineHeight(const std::string& fontDescription) const {
   return fm.ascent() + fm.descent();
 }
 
+int WPrinterCanvas::PrintableWidth() const { return printer_ ? printer_->width() : kA4WidthDots; }
+
 int WPrinterCanvas::PrintableHeight() const { return printer_ ? printer_->height() : kA4HeightDots; }
+
+void WPrinterCanvas::SetPageScale(double factor) {
+  if (!Drawing() || !(factor > 0)) return;
+  painter_->setWorldTransform(QTransform::fromScale(factor, factor));
+}
 
 void WPrinterCanvas::SelectInto() {
   if (!painter_) return;
@@ -144,6 +154,7 @@ void WPrinterCanvas::Apply(const std::vector<Step>& steps) {
         } else if (!printer_->newPage()) {
           Fail();
         }
+        if (painter_) painter_->resetTransform();
         SelectInto();
         break;
       case Step::EndPage:

@@ -1,5 +1,6 @@
 // The printer canvas: a print job on a QPrinter at 600 dots per inch, drawn
-// in printer dots without scaling.
+// in printer dots from the corner of the printable area, unscaled unless a
+// page is told to scale.
 #pragma once
 
 #include <memory>
@@ -48,9 +49,12 @@ class WPrinterCanvas : public WCanvas {
   void ClippedTextAt(int x, int y, int width, const std::string& text) override;
   void Line(int x1, int y1, int x2, int y2) override;
   int TextWidth(const std::string& text) const override;
+  int TextWidthIn(const std::string& fontDescription, const std::string& text) const override;
   int LineHeight(const std::string& fontDescription) const override;
-  // The printable area's height; that of an A4 sheet while there is no device.
+  // The printable area's size; that of an A4 sheet while there is no device.
+  int PrintableWidth() const override;
   int PrintableHeight() const override;
+  void SetPageScale(double factor) override;
   std::string FailedDocument() const override { return failedDocument_; }
 
   bool HasDevice() const { return printer_ != nullptr; }

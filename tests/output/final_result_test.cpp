@@ -275,6 +275,9 @@ TEST(FinalResult, TeamCountsOutsideTheArraysNeverReadOutsideThem) {
     d.membersCount = 100;
     d.relegationLine = 1;
     RecordingCanvas c;
+    // A sheet as long as 30 rows with member lines need, so that the note
+    // stays under them.
+    c.printableHeight = 20000;
     PrintFinalResult(c, d, "n");
     const int rows = TournamentData::Clamp(teams, kMaxTeams);
     // Each row with its member line moves the note by 300.

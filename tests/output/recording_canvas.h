@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -82,8 +83,19 @@ class RecordingCanvas : public WCanvas {
   }
   // The recording canvases' measures (ui/core/recording_canvas.h).
   int TextWidth(const std::string& t) const override { return RecordedTextWidth(font_, t); }
+  int TextWidthIn(const std::string& font, const std::string& t) const override { return RecordedTextWidth(font, t); }
   int LineHeight(const std::string& font) const override { return RecordedLineHeight(font); }
+  int PrintableWidth() const override { return printableWidth; }
   int PrintableHeight() const override { return printableHeight; }
+  void SetPageScale(double factor) override {
+    calls.push_back("SetPageScale");
+    scales[pages] = factor;
+  }
+  // The factor a page was drawn with.
+  double ScaleOf(int page) const {
+    const auto it = scales.find(page);
+    return it == scales.end() ? 1.0 : it->second;
+  }
 
   // The texts drawn at one point of one page.
   std::vector<DrawnText> TextsAt(int page, int x, int y) const {
@@ -127,7 +139,9 @@ class RecordingCanvas : public WCanvas {
   std::string documentName;
   int documents = 0;
   int pages = 0;
+  int printableWidth = kA4WidthDots;
   int printableHeight = kA4HeightDots;
+  std::map<int, double> scales;  // by page, where one was set
 
  private:
   std::string font_;

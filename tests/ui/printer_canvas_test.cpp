@@ -13,6 +13,7 @@
 #include <QPrinter>
 
 #include "support/pdf_words.h"
+#include "support/printer_with_margins.h"
 #include "support/shell.h"
 #include "ui/printer_canvas.h"
 #include "ui_test_support.h"
@@ -243,6 +244,56 @@ TEST_F(PrinterCanvasTest, PrintableAreaPutsTheOriginAtTheCornerOfAPdfPage) {
   EXPECT_EQ(printer.pageRect(QPrinter::DevicePixel).topLeft(), QPointF(0, 0));
   EXPECT_NEAR(printer.width(), 4960, 3);
   EXPECT_NEAR(printer.height(), 7016, 3);
+}
+
+TEST_F(PrinterCanvasTest, APageScaleHoldsForItsPageOnly) {
+  if (Shell("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+  const std::string pdf = (drive_ / "scaled.pdf").string();
+  {
+    auto canvas = WPrinterCanvas::ForPdf(pdf);
+    canvas->SetScreenDpi(96);
+    canvas->StartDoc("Zwischenergebnis");
+    canvas->SetFont("100.Arial");
+    for (const double factor : {0.5, 1.0, 0.75}) {
+      canvas->StartPage();
+      if (factor < 1) canvas->SetPageScale(factor);
+      canvas->TextAt(2000, 4000, "Seite");
+      canvas->EndPage();
+    }
+  }
+  const std::vector<PdfWord> words = PdfWords(pdf);
+  ASSERT_EQ(words.size(), 3u);
+  const double height = words[1].yMax - words[1].yMin;
+  // The second page starts unscaled again; the others scale the point and
+  // the text's size alike.
+  const double factors[] = {0.5, 1.0, 0.75};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(words[i].xMin / kPointsPerDot, 2000 * factors[i], 15);
+    EXPECT_NEAR(words[i].yMin / kPointsPerDot, 4000 * factors[i], 40);
+    EXPECT_NEAR(words[i].yMax - words[i].yMin, height * factors[i], 1);
+  }
+}
+
+TEST_F(PrinterCanvasTest, ThePrintableAreaIsTheSheetLessThePrintersMargins) {
+  struct Case {
+    double margin;
+    QPageLayout::Unit unit;
+    int width, height;
+  };
+  // 4.2 mm are 99.2 dots, half an inch 300; a PDF page is A4 in whole points.
+  const Case cases[] = {{0, QPageLayout::Millimeter, 4958, 7016},
+                        {4.2, QPageLayout::Millimeter, 4760, 6818},
+                        {0.5, QPageLayout::Inch, 4358, 6416}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.margin);
+    WPrinterCanvas canvas(PdfPrinterWithMargins((drive_ / "rand.pdf").string(), c.margin, c.unit));
+    EXPECT_NEAR(canvas.PrintableWidth(), c.width, 3);
+    EXPECT_NEAR(canvas.PrintableHeight(), c.height, 3);
+  }
+  WPrinterCanvas none;
+  EXPECT_EQ(none.PrintableWidth(), kA4WidthDots);
+  EXPECT_EQ(none.PrintableHeight(), kA4HeightDots);
 }
 
 }  // namespace

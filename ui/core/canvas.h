@@ -8,7 +8,8 @@ namespace pirol {
 
 enum TextAlign : int { kAlignLeft = 0, kAlignCenter = 6 };
 
-// An A4 sheet at 600 dots per inch is 7016 dots high.
+// An A4 sheet at 600 dots per inch is 4960 dots wide and 7016 dots high.
+inline constexpr int kA4WidthDots = 4960;
 inline constexpr int kA4HeightDots = 7016;
 
 class WCanvas {
@@ -35,10 +36,17 @@ class WCanvas {
   // the described font (from the top of the text to the bottom of its
   // descenders). A canvas that cannot measure says 0.
   virtual int TextWidth(const std::string& /*text*/) const { return 0; }
+  // The advance of the text in the described font, whichever is selected.
+  virtual int TextWidthIn(const std::string& /*fontDescription*/, const std::string& /*text*/) const { return 0; }
   virtual int LineHeight(const std::string& /*fontDescription*/) const { return 0; }
-  // The height of the area the canvas draws on: the printable area, whose
-  // top is y 0. Nothing drawn below it reaches the paper.
+  // The size of the area the canvas draws on: the printable area, whose top
+  // left corner is (0, 0). Nothing drawn beyond it reaches the paper.
+  virtual int PrintableWidth() const { return kA4WidthDots; }
   virtual int PrintableHeight() const { return kA4HeightDots; }
+  // Draws the rest of the open page scaled by factor about that corner:
+  // points, text sizes, boxes and pen widths alike. Every page starts at 1.
+  // A canvas whose printable area is smaller than a sheet must honour it.
+  virtual void SetPageScale(double /*factor*/) {}
   // The name of a document the device refused or lost (the job could not
   // start, a page could not be added, or the job failed at its end); empty
   // while every job went through. Meaningful after EndDoc.

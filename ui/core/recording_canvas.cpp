@@ -124,6 +124,10 @@ void RecordingCanvas::SetPen(int width) {
   record_->calls.push_back("SetPen " + std::to_string(width));
 }
 
+void RecordingCanvas::SetPageScale(double factor) {
+  record_->calls.push_back("SetPageScale " + Format("%.4f", factor));
+}
+
 void RecordingCanvas::TextAt(int x, int y, const std::string& text) {
   Text(x, y, -1, text, "TextAt " + std::to_string(x) + " " + std::to_string(y) + " " + text);
 }

@@ -96,6 +96,11 @@ class RecordingCanvas : public WCanvas {
   void ClippedTextAt(int x, int y, int width, const std::string& text) override;
   void Line(int x1, int y1, int x2, int y2) override;
   int TextWidth(const std::string& text) const override { return RecordedTextWidth(font_, text); }
+  int TextWidthIn(const std::string& fontDescription, const std::string& text) const override {
+    return RecordedTextWidth(fontDescription, text);
+  }
+  // Its printable area is a whole sheet: a scale is only recorded.
+  void SetPageScale(double factor) override;
   int LineHeight(const std::string& fontDescription) const override {
     return RecordedLineHeight(fontDescription);
   }
