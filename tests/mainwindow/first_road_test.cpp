@@ -499,6 +499,8 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
     if (box.text == kOverwriteQuestion) {
       EXPECT_EQ(box.icon, MessageIcon::Question);
       EXPECT_EQ(box.buttons, MessageButtons::YesNo);
+      // Return never destroys a stored tournament.
+      EXPECT_EQ(box.defaultAnswer, MessageAnswer::No);
     }
   if (!yes) {
     EXPECT_EQ(Bytes(), before);
@@ -521,11 +523,12 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
     EXPECT_EQ(FileText(TournamentFilePath("Stadtpokal")).substr(0, 3), " 7\n");
     return;
   }
-  // As before: the header is written over the stored one.
+  // Yes replaces the stored tournament: its teams and rounds go with its
+  // header, so that none of their lines is read with the new one.
   const std::vector<std::string> after = Bytes();
   EXPECT_NE(after[0], before[0]);
-  EXPECT_EQ(after[1], before[1]);
-  EXPECT_EQ(after[2], before[2]);
+  EXPECT_EQ(after[1], "<none>");
+  EXPECT_EQ(after[2], "<none>");
   EXPECT_EQ(FileText(TournamentFilePath(kStored)),
             Joined({" 7", " 0", " 1", " 0", " 0", kStored, "3.2.2010", "Huber", "Weiß", "ESV Aying"}));
   EXPECT_EQ(FileText(kScratchHeaderPath), FileText(TournamentFilePath(kStored)));
@@ -534,6 +537,10 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
   if (writer == Writer::End) return;
   EXPECT_EQ(form->form4->IsValid(), writer == Writer::Teams);
   EXPECT_EQ(form->form3->IsValid(), writer == Writer::Results);
+  if (writer != Writer::Results) return;
+  // The results form shows the new tournament with no round played.
+  EXPECT_EQ(form->form3->data.teamCount, 7);
+  for (int t = 0; t < 7; ++t) EXPECT_EQ(form->form3->data.gpSum[static_cast<std::size_t>(t)], 0) << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(

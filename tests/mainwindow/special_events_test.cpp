@@ -862,13 +862,14 @@ TEST_F(SpecialEvents, AFailedWriteIsReportedAndNoSuccessIsShown) {
   const std::string failed =
       "Die Datei C:\\Pirol_07\\Turniere\\Runden\\Runden_Stadtmeisterschaft.rtf konnte nicht geschrieben werden.";
 
-  // The teams file is still written whole; only the success is not told.
+  // The teams file goes with the rounds file: neither is written.
+  const std::vector<std::string> teamsBefore = TeamsFile();
   MessageBox().Expect("Speichern", failed);
   Menu(kDisqualification);
   Retype(form->textb_disk, "2");
   Click(form->cb_ok_Bes);
   EXPECT_EQ(MessageBox().Pending(), 0u);
-  EXPECT_EQ(TeamsFile()[7 + 1], "EC Mühldorf d_q");
+  EXPECT_EQ(TeamsFile(), teamsBefore);
   EXPECT_EQ(form->specialEventMode, 0);
 
   MessageBox().Expect("Speichern", failed);
@@ -877,7 +878,7 @@ TEST_F(SpecialEvents, AFailedWriteIsReportedAndNoSuccessIsShown) {
   Click(form->cb_ok_Bes);
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(form->tournamentAborted, 0);
-  EXPECT_EQ(form->SpecialEventNote(), "EC Mühldorf  wurde disqualifiziert!");
+  EXPECT_EQ(form->SpecialEventNote(), "");
 }
 
 }  // namespace

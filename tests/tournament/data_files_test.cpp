@@ -237,7 +237,8 @@ TEST_F(DataFilesTest, FailedSaveInMissingFolderIsReported) {
   WriteTeamsText(d, buf);
   EXPECT_FALSE(SaveTeamsFile(buf, "Herbst"));
   EXPECT_EQ(reports_, (std::vector<std::string>{TournamentFilePath("Herbst"), TeamsFilePath("Herbst")}));
-  EXPECT_EQ(FilesBelow(root_), std::vector<std::string>{"Pirol_07/zwischen"});  // the other save still ran
+  // The two header files are one step: "zwischen" is not written either.
+  EXPECT_EQ(FilesBelow(root_), std::vector<std::string>{});
 }
 
 // ---------------------------------------------------------------- header
