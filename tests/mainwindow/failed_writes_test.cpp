@@ -30,14 +30,20 @@ constexpr char kName[] = "Stadtmeisterschaft";
 constexpr int kResults = 1014, kNotAppeared = 1018, kDisqualification = 1019, kAbort = 1020, kDeduction = 1021;
 constexpr char kTypedDate[] = "13.1.2009";
 
-enum class Command { HeaderOk, Save, New, Open, End, TeamsForm, ResultsForm, NotAppeared, Disqualification, Abort, Deduction };
+// The header is written by its "Speichern", "&Speichern", the save questions
+// of new, open and end, and before the teams and results forms open.
+enum class Command {
+  HeaderOk, Save, New, Open, End, TeamsCommand, ResultsCommand,
+  TeamsForm, ResultsForm, NotAppeared, Disqualification, Abort, Deduction
+};
 enum class File { Tournament, Scratch, Teams, Rounds };
 enum class Fault { ReadOnly, Folder, NoFolder };
 
 std::string CommandName(Command c) {
-  static const char* const names[] = {"HeaderOk",    "Save",        "New",   "Open",     "End",
-                                      "TeamsForm",   "ResultsForm", "NotAppeared", "Disqualification",
-                                      "Abort",       "Deduction"};
+  static const char* const names[] = {"HeaderOk",  "Save",        "New",         "Open",
+                                      "End",       "TeamsCommand", "ResultsCommand", "TeamsForm",
+                                      "ResultsForm", "NotAppeared", "Disqualification", "Abort",
+                                      "Deduction"};
   return names[static_cast<int>(c)];
 }
 
@@ -51,7 +57,7 @@ std::string FilePath(File f) {
   return {};
 }
 
-bool WritesHeader(Command c) { return c <= Command::End; }
+bool WritesHeader(Command c) { return c <= Command::ResultsCommand; }
 
 // The files each command writes.
 std::vector<File> FilesOf(Command c) {
@@ -180,6 +186,8 @@ class FailedWrites : public FirstRoad, public ::testing::WithParamInterface<Case
       case Command::New: Menu(kNew); break;
       case Command::Open: Menu(kOpen); break;
       case Command::End: Menu(kEnd); break;
+      case Command::TeamsCommand: Menu(kTeams); break;
+      case Command::ResultsCommand: Menu(kResults); break;
       case Command::TeamsForm: {
         Form4* f4 = form->form4;
         f4->textb_startnummer->SetText("1");
@@ -327,7 +335,11 @@ TEST_P(FailedWrites, StoreAllFilesOrNoneAndTheWindowKeepsWhatTheyHold) {
   }
   ExpectMainWindowHolds(c.command, mainBefore);
   if (header) {
+    // What was typed stays, and no form opens on the old "zwischen".
     EXPECT_EQ(Boxes().date, kTypedDate);
+    EXPECT_EQ(Boxes().manager, "Gruber");
+    EXPECT_FALSE(form->form4->IsValid());
+    EXPECT_FALSE(form->form3->IsValid());
   }
 
   // The cause gone, the same command stores every one of its files.
@@ -348,13 +360,24 @@ TEST_P(FailedWrites, StoreAllFilesOrNoneAndTheWindowKeepsWhatTheyHold) {
   std::set<std::string> changed;
   for (const auto& [name, bytes] : after)
     if (cured.count(name) == 0 || cured.at(name) != bytes) changed.insert(name);
+  // The results command writes the header as last taken, not the boxes:
+  // the same bytes again.
+  const bool takesBoxes = c.command != Command::ResultsCommand;
   std::set<std::string> expected;
   for (File f : FilesOf(c.command))
-    expected.insert(fs::relative(fs::path(HostPath(FilePath(f))), drive_ / "Pirol_07").string());
+    if (takesBoxes) expected.insert(fs::relative(fs::path(HostPath(FilePath(f))), drive_ / "Pirol_07").string());
   EXPECT_EQ(changed, expected);
   if (header) {
-    EXPECT_NE(FileText(TournamentFilePath(kName)).find(kTypedDate), std::string::npos);
-    EXPECT_EQ(FileText(kScratchHeaderPath), FileText(TournamentFilePath(kName)));
+    const std::string lines = Joined({" 7", Format("%2d", played_.Lanes()), " 1", " 0", " 0", kName,
+                                      takesBoxes ? kTypedDate : "12.1.2009", "Gruber", "Maier", "EC Mühldorf"});
+    EXPECT_EQ(FileText(TournamentFilePath(kName)), lines);
+    EXPECT_EQ(FileText(kScratchHeaderPath), lines);
+    // The end has closed the window and its forms.
+    EXPECT_EQ(form->IsValid(), c.command != Command::End);
+    if (form->IsValid()) {
+      EXPECT_EQ(form->form4->IsValid(), c.command == Command::TeamsCommand);
+      EXPECT_EQ(form->form3->IsValid(), c.command == Command::ResultsCommand);
+    }
   }
   if (form->IsValid()) ExpectMainWindowHolds(c.command, form->data);
 }

@@ -1,6 +1,8 @@
 // The special events through the main window: the four commands of
 // "&Besonderheiten", the not-appeared choices, the refusals, "Abbrechen",
 // and what "ok" writes, with its effect on the standings and the printouts.
+#include <sys/stat.h>
+
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
@@ -183,6 +185,22 @@ class SpecialEvents : public FirstRoad {
     return gp;
   }
 
+  // The last round picked from the open list of "&Zwischenergebnisse
+  // drucken", the print question answered: the game points of each club in
+  // the standings grid.
+  std::map<std::string, int> LastRoundStandings(MessageAnswer print) {
+    std::map<std::string, int> grid;
+    auto* list = qobject_cast<QListWidget*>(form->listbox_haupt->Widget());
+    EXPECT_NE(list, nullptr);
+    if (!list) return grid;
+    MessageBox().Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", print);
+    list->setCurrentRow(tournament_.Rounds() - 1);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    for (int row = 0; row < tournament_.teams; ++row)
+      grid[form->grid_hauptfenster->GetCellText(row, 2)] = TextToInt(form->grid_hauptfenster->GetCellText(row, 3));
+    return grid;
+  }
+
   // After an event: the standings grid of the last round and its printout,
   // and the winners list's text and printout, each with the game points and
   // the note, all through the window.
@@ -193,15 +211,7 @@ class SpecialEvents : public FirstRoad {
 
     PrintDialog().Record().Clear();
     Menu(kIntermediate);
-    auto* list = qobject_cast<QListWidget*>(form->listbox_haupt->Widget());
-    ASSERT_NE(list, nullptr);
-    MessageBox().Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", MessageAnswer::Yes);
-    list->setCurrentRow(tournament_.Rounds() - 1);
-    EXPECT_EQ(MessageBox().Pending(), 0u);
-    std::map<std::string, int> grid;
-    for (int row = 0; row < tournament_.teams; ++row)
-      grid[form->grid_hauptfenster->GetCellText(row, 2)] = TextToInt(form->grid_hauptfenster->GetCellText(row, 3));
-    EXPECT_EQ(grid, gp);
+    EXPECT_EQ(LastRoundStandings(MessageAnswer::Yes), gp);
     ASSERT_EQ(PrintDialog().Record().documents.size(), 1u);
     EXPECT_EQ(PrintDialog().Record().documents[0].name, "Zwischenergebnis");
     if (!note.empty()) {
@@ -809,6 +819,39 @@ TEST_F(SpecialEvents, AFailedWriteIsReportedAndNoSuccessIsShown) {
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(form->tournamentAborted, 0);
   EXPECT_EQ(form->SpecialEventNote(), "");
+}
+
+// An event whose file cannot be written has not happened, in the window
+// either: the standings of a round picked afterwards from the list that was
+// open show neither the deduction nor the disqualification.
+TEST_F(SpecialEvents, AFailedEventLeavesNothingForTheStandingsShownLater) {
+  struct Case {
+    const char* what;
+    int command;
+    bool teamsFile;  // which file is read-only
+  };
+  for (const Case& c : {Case{"deduction", kDeduction, true}, Case{"disqualification", kDisqualification, false},
+                        Case{"disqualification, teams", kDisqualification, true}}) {
+    SCOPED_TRACE(c.what);
+    Prepare(Played(7, 1, 0));
+    const std::string path = c.teamsFile ? TeamsFilePath(kName) : RoundsFilePath(kName);
+    Menu(kIntermediate);
+    ASSERT_EQ(::chmod(HostPath(path).c_str(), 0444), 0);
+    MessageBox().Expect("Speichern", "Die Datei " + path + " konnte nicht geschrieben werden.");
+    Menu(c.command);
+    if (c.command == kDeduction) {
+      Retype(form->textb_abzMannsch, "5");
+      Retype(form->textb_abzPkte, "3");
+    } else {
+      Retype(form->textb_disk, "3");
+    }
+    Click(form->cb_ok_Bes);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_EQ(form->SpecialEventNote(), "");
+
+    EXPECT_EQ(LastRoundStandings(MessageAnswer::No), ExpectedGamePoints(clubs_));
+    ASSERT_EQ(::chmod(HostPath(path).c_str(), 0644), 0);
+  }
 }
 
 }  // namespace
