@@ -554,6 +554,50 @@ INSTANTIATE_TEST_SUITE_P(
       return WriterName(std::get<0>(info.param)) + (std::get<1>(info.param) == MessageAnswer::Yes ? "Yes" : "No");
     });
 
+// Yes replaces the stored tournament in one step: an old teams or rounds file
+// that cannot be removed (read-only, or a folder under its name) keeps the
+// stored tournament whole, its header included; once it can be, a second
+// save replaces it.
+TEST_F(StoredTournament, AStoredFileThatCannotGoKeepsTheStoredTournamentWhole) {
+  for (const bool teamsFile : {true, false})
+    for (const bool folder : {false, true}) {
+      SCOPED_TRACE(std::string(teamsFile ? "teams" : "rounds") + (folder ? ", folder" : ", read-only"));
+      StoreTournament();
+      std::filesystem::remove(drive_ / "Pirol_07/zwischen");
+      const std::string path = teamsFile ? TeamsFilePath(kStored) : RoundsFilePath(kStored);
+      const std::filesystem::path file = HostPath(path);
+      if (folder) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+      } else {
+        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+      }
+      const std::vector<std::string> before = Bytes();
+      TypeNewHeader(true);
+      MessageBox()
+          .Expect("Speichern", kOverwriteQuestion, MessageAnswer::Yes)
+          .Expect("Speichern", "Die Datei " + path + " konnte nicht geschrieben werden.");
+      form->cb_ok_neuesTurnier->Click();
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      EXPECT_EQ(Bytes(), before);
+      EXPECT_FALSE(form->form4->IsValid());
+
+      std::filesystem::remove_all(file);
+      MessageBox()
+          .Expect("Speichern", kOverwriteQuestion, MessageAnswer::Yes)
+          .Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
+      form->cb_ok_neuesTurnier->Click();
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      const std::vector<std::string> after = Bytes();
+      EXPECT_EQ(FileText(TournamentFilePath(kStored)).substr(0, 3), " 7\n");
+      EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.begin() + 3),
+                (std::vector<std::string>{"<none>", "<none>"}));
+      // The next case starts again from a new tournament.
+      MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::No);
+      Menu(kNew);
+    }
+}
+
 // The tournament opened from its file, and one saved once in this run, are
 // saved again by every command without the question; a new tournament of
 // the same name is asked about again.
