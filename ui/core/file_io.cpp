@@ -66,10 +66,6 @@ bool SyncFolderOf(const std::string& hostPath) {
   return ok;
 }
 
-}  // namespace
-
-namespace {
-
 // Writes bytes to a new temporary sibling of hostPath with the given
 // permissions, synced; its path, or nothing when it could not be written.
 std::optional<std::string> WriteTemporarySibling(const std::string& hostPath, std::string_view bytes, mode_t mode) {
@@ -141,9 +137,14 @@ void RemoveLeftovers(const std::vector<PreparedChange>& prepared) {
 void PutBack(std::vector<PreparedChange>& prepared) {
   for (auto p = prepared.rbegin(); p != prepared.rend(); ++p) {
     if (!p->placed) continue;
-    const bool back = p->aside ? std::rename(p->aside->c_str(), p->target.c_str()) == 0
-                               : ::unlink(p->target.c_str()) == 0;
-    if (back) p->aside.reset();
+    if (p->aside) {
+      // Should even this fail, the old content stays beside the file rather
+      // than being thrown away with the leftovers.
+      std::rename(p->aside->c_str(), p->target.c_str());
+      p->aside.reset();
+    } else {
+      ::unlink(p->target.c_str());
+    }
     p->placed = false;
     SyncFolderOf(p->target);
   }
