@@ -63,7 +63,7 @@ void AppendReal(LineBuffer& buf, double value) { AppendValue(buf, FormatFixed2_0
 int IntLine(const LineBuffer& buf, int n) { return TextToInt(buf.GetLine(n)); }
 
 // Reports the path as not written when the name cannot be a file name.
-bool RefuseUnusableName(const std::string& tournamentName, const std::string& path) {
+bool ReportUnusableName(const std::string& tournamentName, const std::string& path) {
   if (IsUsableTournamentName(tournamentName)) return false;
   ReportWriteFailure(path);
   return true;
@@ -72,7 +72,7 @@ bool RefuseUnusableName(const std::string& tournamentName, const std::string& pa
 // Saves under the tournament's name, or reports the path as not written when
 // the name cannot be a file name. The buffer is emptied either way.
 bool SaveNamed(LineBuffer& buf, const std::string& tournamentName, const std::string& path) {
-  const bool ok = !RefuseUnusableName(tournamentName, path) && buf.SaveToFile(path);
+  const bool ok = !ReportUnusableName(tournamentName, path) && buf.SaveToFile(path);
   buf.Clear();
   return ok;
 }
@@ -141,7 +141,7 @@ void WriteTournamentHeader(const TournamentData& d, const std::string& tournamen
 
 bool SaveTournamentFile(LineBuffer& buf, const std::string& tournamentName, StoredTeamsAndRounds stored) {
   bool ok = false;
-  if (!RefuseUnusableName(tournamentName, TournamentFilePath(tournamentName))) {
+  if (!ReportUnusableName(tournamentName, TournamentFilePath(tournamentName))) {
     std::vector<DataFileChange> changes(2);
     changes[0] = {TournamentFilePath(tournamentName), buf.Text()};
     changes[1] = {kScratchHeaderPath, buf.Text()};
@@ -282,7 +282,7 @@ bool SaveRoundsFile(LineBuffer& buf, const std::string& tournamentName) {
 
 bool SaveRoundsAndTeamsFiles(LineBuffer& rounds, LineBuffer& teams, const std::string& tournamentName) {
   bool ok = false;
-  if (!RefuseUnusableName(tournamentName, RoundsFilePath(tournamentName))) {
+  if (!ReportUnusableName(tournamentName, RoundsFilePath(tournamentName))) {
     std::vector<DataFileChange> changes(2);
     changes[0] = {RoundsFilePath(tournamentName), rounds.Text()};
     changes[1] = {TeamsFilePath(tournamentName), teams.Text()};
