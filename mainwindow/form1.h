@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mainwindow/form1_base.h"
+#include "tournament/data_files.h"
 #include "tournament/tournament_data.h"
 #include "ui/core/file_io.h"
 #include "ui/core/paths.h"
@@ -228,8 +229,10 @@ class Form1 : public __Form1_Base {
   // True when a header box differs from the header last taken.
   bool HeaderBoxesEdited() const;
   // Before the tournament file is written over a stored tournament that is
-  // not this one: asks; on No the name is not taken and true is returned.
-  bool RefuseOverwrite();
+  // not this one: asks, with No as the default. Yes replaces that tournament,
+  // its teams and rounds with it; on No the name is not taken and nothing is
+  // returned.
+  std::optional<StoredTeamsAndRounds> AskBeforeOverwrite();
   // How a click on one of the six mode boxes ended.
   enum class Answer { Cleared, Conflict, Latched };
   Answer AnswerQuestion(WCheckBox* own, int& ownLatch, WCheckBox* other, int& otherLatch, int& field,

@@ -213,29 +213,32 @@ bool Form1::SaveTournamentFile() {
   // A name read from a file may make no file name, and a new tournament's
   // name may be a stored one's: then nothing is written, not even
   // "zwischen", and the user learns why or keeps the stored tournament.
-  if (RefuseUnusableName() || RefuseOverwrite()) {
+  const std::optional<StoredTeamsAndRounds> stored =
+      RefuseUnusableName() ? std::nullopt : AskBeforeOverwrite();
+  if (!stored) {
     buf.Clear();
     return false;
   }
-  // A failed write has been reported. The command stops there: ending or
-  // resetting the window would throw away what the user typed, and a form
-  // opened now would read an old "zwischen".
-  if (!pirol::SaveTournamentFile(buf, tournamentName)) return false;
+  // A failed write has been reported and has changed no file. The command
+  // stops there: ending or resetting the window would throw away what the
+  // user typed, and a form opened now would read an old "zwischen".
+  if (!pirol::SaveTournamentFile(buf, tournamentName, *stored)) return false;
   ownTournamentFile = NormalHostPath(TournamentFilePath(tournamentName));
   SetText(tournamentName);
   return true;
 }
 
-bool Form1::RefuseOverwrite() {
+std::optional<StoredTeamsAndRounds> Form1::AskBeforeOverwrite() {
   const std::string target = NormalHostPath(TournamentFilePath(tournamentName));
   std::error_code ec;
-  if (target == ownTournamentFile || !std::filesystem::exists(target, ec)) return false;
-  if (WMessageBox::Ask(kSaveCaption, kOverwriteQuestion)) return false;
+  if (target == ownTournamentFile || !std::filesystem::exists(target, ec)) return StoredTeamsAndRounds::kKeep;
+  // The old teams and rounds would be read with the new header.
+  if (WMessageBox::AskNoByDefault(kSaveCaption, kOverwriteQuestion)) return StoredTeamsAndRounds::kRemove;
   // The name is not taken, so that the box takes a new one.
   tournamentName.clear();
   data.tournamentName.clear();
   textb_turniername->SetFocus();
-  return true;
+  return std::nullopt;
 }
 
 bool Form1::HeaderBoxesEdited() const {

@@ -111,10 +111,15 @@ Damaged ReadTeamsFile(Form1& f) {
   return read == FileRead::kDamaged ? Damaged(UnreadableFileText(TeamsFilePath(tournamentName))) : std::nullopt;
 }
 
-bool WriteTeamsFile(Form1& f) {
+// The writers store what an event made of the data, and only once it is
+// stored does the window hold it: after a failed write the window holds what
+// the files hold.
+bool WriteTeamsFile(Form1& f, const TournamentData& next) {
   LineBuffer& buf = f.Richtextbox_turnier->Buffer();
-  WriteTeamsText(f.data, buf);
-  return SaveTeamsFile(buf, tournamentName);
+  WriteTeamsText(next, buf);
+  if (!SaveTeamsFile(buf, tournamentName)) return false;
+  f.data = next;
+  return true;
 }
 
 Damaged ReadRoundsFile(Form1& f) {
@@ -136,10 +141,23 @@ bool RefuseDamaged(const char* caption, std::initializer_list<Damaged> reads) {
   return false;
 }
 
-bool WriteRoundsFile(Form1& f) {
+bool WriteRoundsFile(Form1& f, const TournamentData& next) {
   LineBuffer& buf = f.Richtextbox_Haupt_Modus->Buffer();
-  WriteRoundsText(f.data, buf);
-  return SaveRoundsFile(buf, tournamentName);
+  WriteRoundsText(next, buf);
+  if (!SaveRoundsFile(buf, tournamentName)) return false;
+  f.data = next;
+  return true;
+}
+
+// A disqualification changes both files: a reader must find both or neither.
+bool WriteRoundsAndTeamsFiles(Form1& f, const TournamentData& next) {
+  LineBuffer& rounds = f.Richtextbox_Haupt_Modus->Buffer();
+  LineBuffer& teams = f.Richtextbox_turnier->Buffer();
+  WriteRoundsText(next, rounds);
+  WriteTeamsText(next, teams);
+  if (!SaveRoundsAndTeamsFiles(rounds, teams, tournamentName)) return false;
+  f.data = next;
+  return true;
 }
 
 const std::string& ClubName(const Form1& f, int slot) { return f.data.clubName[static_cast<std::size_t>(slot)]; }
@@ -148,8 +166,9 @@ void ApplyNotAppeared(Form1& f) {
   if (RefuseDamaged("Nichtantreten einer Mannschaft", {ReadTeamsFile(f)})) return;
   const std::optional<int> n = StartNumber(f, f.textb_n_a);
   if (!n) return;
-  MarkNotAppeared(f.data, *n - 1);
-  const bool written = WriteTeamsFile(f);
+  TournamentData next = f.data;
+  MarkNotAppeared(next, *n - 1);
+  const bool written = WriteTeamsFile(f, next);
   HideEntry(f, kNotAppeared);
   if (written)
     WMessageBox::Warn("Information Nichtantreten", "Gewählte Mannschaft wurde gekennzeichnet: " + ClubName(f, *n - 1));
@@ -164,17 +183,16 @@ void ApplyDisqualification(Form1& f) {
   if (RefuseDamaged("Disqualifikation", {teamsOrSchedule, rounds})) return;
   const std::optional<int> e = StartNumber(f, f.textb_disk);
   if (!e) return;
-  MarkDisqualified(f.data, *e - 1);
-  Disqualify(f.data, *e);
+  TournamentData next = f.data;
+  MarkDisqualified(next, *e - 1);
+  Disqualify(next, *e);
   // The rounds an abort cancelled stay cancelled: clearing again after the
   // disqualification stores what the two events give in the other order.
   if (f.tournamentAborted == 1)
-    if (const std::optional<int> m = WholeNumber(f.abortRoundText)) ClearCancelledRounds(f.data, *m, ByesPerRound(f.data));
-  // Both files are written even when the first fails: each is whole on its own.
-  const bool roundsWritten = WriteRoundsFile(f);
-  const bool teamsWritten = WriteTeamsFile(f);
+    if (const std::optional<int> m = WholeNumber(f.abortRoundText)) ClearCancelledRounds(next, *m, ByesPerRound(next));
+  const bool written = WriteRoundsAndTeamsFiles(f, next);
   ShowGroup({f.label_disk, f.textb_disk}, false);
-  if (roundsWritten && teamsWritten)
+  if (written)
     WMessageBox::Warn("Information Disqualifikation",
                       "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: " + ClubName(f, *e - 1));
   HideButtons(f);
@@ -193,8 +211,9 @@ void ApplyAbort(Form1& f) {
   }
   const std::optional<int> m = NumberInRange(f.textb_abbruch, f.data.Rounds(), "Runde", "eine Runde");
   if (!m) return;
-  ClearCancelledRounds(f.data, *m, byes);
-  const bool written = WriteRoundsFile(f);
+  TournamentData next = f.data;
+  ClearCancelledRounds(next, *m, byes);
+  const bool written = WriteRoundsFile(f, next);
   ShowGroup({f.label_abbruch, f.textb_abbruch}, false);
   // An abort whose results could not be stored has not happened: the
   // results can still be entered and the printouts tell of no abort.
@@ -220,8 +239,9 @@ void ApplyDeduction(Form1& f) {
   const std::optional<int> points =
       NumberInRange(f.textb_abzPkte, kMaxDeduction, "Punkteabzug", "eine Punktzahl");
   if (!points) return;
-  AddDeduction(f.data, *n - 1, *points);
-  const bool written = WriteTeamsFile(f);
+  TournamentData next = f.data;
+  AddDeduction(next, *n - 1, *points);
+  const bool written = WriteTeamsFile(f, next);
   if (written)
     WMessageBox::Warn("Information Abzug Spielpunkte", "Gewählter Mannschaft " + ClubName(f, *n - 1) +
                                                            " werden (wird) " + Format("%d", *points) +

@@ -6,9 +6,12 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "ui/core/file_io.h"
 #include "ui/core/paths.h"
+#include "ui/core/rtf.h"
 #include "ui/core/text.h"
 
 namespace pirol {
@@ -59,10 +62,17 @@ void AppendReal(LineBuffer& buf, double value) { AppendValue(buf, FormatFixed2_0
 
 int IntLine(const LineBuffer& buf, int n) { return TextToInt(buf.GetLine(n)); }
 
+// Reports the path as not written when the name cannot be a file name.
+bool ReportUnusableName(const std::string& tournamentName, const std::string& path) {
+  if (IsUsableTournamentName(tournamentName)) return false;
+  ReportWriteFailure(path);
+  return true;
+}
+
 // Saves under the tournament's name, or reports the path as not written when
 // the name cannot be a file name. The buffer is emptied either way.
 bool SaveNamed(LineBuffer& buf, const std::string& tournamentName, const std::string& path) {
-  const bool ok = IsUsableTournamentName(tournamentName) ? buf.SaveToFile(path) : (ReportWriteFailure(path), false);
+  const bool ok = !ReportUnusableName(tournamentName, path) && buf.SaveToFile(path);
   buf.Clear();
   return ok;
 }
@@ -98,6 +108,21 @@ std::string RoundsFilePath(const std::string& tournamentName) {
 }
 std::string ModeTemplatePath(const std::string& templateName) { return kModeFolder + templateName; }
 
+// ---- Several files as one step ----
+
+bool SaveDataFilesTogether(const std::vector<DataFileChange>& changes) {
+  std::vector<FileChange> files;
+  files.reserve(changes.size());
+  for (const DataFileChange& change : changes) {
+    std::optional<std::string> bytes;
+    if (change.lines) bytes = rtf::WriteDocument(*change.lines);
+    files.push_back({HostPath(change.path), std::move(bytes)});
+  }
+  const std::optional<std::size_t> failed = ChangeFilesTogether(files);
+  if (failed) ReportWriteFailure(changes[*failed].path);
+  return !failed;
+}
+
 // ---- Header ----
 
 void WriteTournamentHeader(const TournamentData& d, const std::string& tournamentName, LineBuffer& buf) {
@@ -114,16 +139,21 @@ void WriteTournamentHeader(const TournamentData& d, const std::string& tournamen
   AppendValue(buf, d.organisingClub);
 }
 
-bool SaveTournamentFile(LineBuffer& buf, const std::string& tournamentName) {
-  if (!IsUsableTournamentName(tournamentName)) {
-    ReportWriteFailure(TournamentFilePath(tournamentName));
-    buf.Clear();
-    return false;
+bool SaveTournamentFile(LineBuffer& buf, const std::string& tournamentName, StoredTeamsAndRounds stored) {
+  bool ok = false;
+  if (!ReportUnusableName(tournamentName, TournamentFilePath(tournamentName))) {
+    std::vector<DataFileChange> changes(2);
+    changes[0] = {TournamentFilePath(tournamentName), buf.Text()};
+    changes[1] = {kScratchHeaderPath, buf.Text()};
+    // A new tournament under a stored one's name: no line of the old one may
+    // be read with the new header.
+    if (stored == StoredTeamsAndRounds::kRemove)
+      for (const std::string& path : {TeamsFilePath(tournamentName), RoundsFilePath(tournamentName)})
+        changes.push_back({path, std::nullopt});
+    ok = SaveDataFilesTogether(changes);
   }
-  const bool tournamentOk = buf.SaveToFile(TournamentFilePath(tournamentName));
-  const bool scratchOk = buf.SaveToFile(kScratchHeaderPath);
   buf.Clear();
-  return tournamentOk && scratchOk;
+  return ok;
 }
 
 bool LoadScratchFile(LineBuffer& buf) { return buf.LoadFromFile(kScratchHeaderPath); }
@@ -248,6 +278,19 @@ void WriteRoundsText(const TournamentData& d, LineBuffer& buf) {
 
 bool SaveRoundsFile(LineBuffer& buf, const std::string& tournamentName) {
   return SaveNamed(buf, tournamentName, RoundsFilePath(tournamentName));
+}
+
+bool SaveRoundsAndTeamsFiles(LineBuffer& rounds, LineBuffer& teams, const std::string& tournamentName) {
+  bool ok = false;
+  if (!ReportUnusableName(tournamentName, RoundsFilePath(tournamentName))) {
+    std::vector<DataFileChange> changes(2);
+    changes[0] = {RoundsFilePath(tournamentName), rounds.Text()};
+    changes[1] = {TeamsFilePath(tournamentName), teams.Text()};
+    ok = SaveDataFilesTogether(changes);
+  }
+  rounds.Clear();
+  teams.Clear();
+  return ok;
 }
 
 // ---- Reading a file in order to write it back ----

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tournament/tournament_data.h"
 #include "ui/core/line_buffer.h"
@@ -38,6 +40,20 @@ inline bool IsUsableTournamentName(const std::string& tournamentName) {
   return JudgeTournamentName(tournamentName) == FileNameFault::kNone;
 }
 
+// ---- Several files as one step ----
+
+// One data file of a command that stores several: its Windows path and the
+// lines to store there, or nothing to remove the file.
+struct DataFileChange {
+  std::string path;
+  std::optional<std::string> lines;
+};
+
+// Stores every change or none, so that no reader ever finds a command half
+// done (ChangeFilesTogether). The change that could not be made is reported
+// by its path. True when all were made.
+bool SaveDataFilesTogether(const std::vector<DataFileChange>& changes);
+
 // Number of lines of the header files.
 inline constexpr int kHeaderLines = 10;
 
@@ -49,11 +65,18 @@ inline constexpr int kHeaderLines = 10;
 // competition manager, referee and organising club.
 void WriteTournamentHeader(const TournamentData& d, const std::string& tournamentName, LineBuffer& buf);
 
-// Saves buf as the tournament file and then as "zwischen", then empties it.
-// A file that cannot be written is reported and the other save still runs.
-// A name that can name no file writes neither: "zwischen" would hand the
-// forms a tournament that has no files. True when both were written.
-bool SaveTournamentFile(LineBuffer& buf, const std::string& tournamentName);
+// What becomes of a stored tournament's teams and rounds when its header is
+// saved: kept, or removed with the header it belonged to when a new
+// tournament takes its name.
+enum class StoredTeamsAndRounds { kKeep, kRemove };
+
+// Saves buf as the tournament file and as "zwischen" in one step, then
+// empties it: either both are written or neither is changed, so that the
+// forms never read a header the tournament file does not hold. A name that
+// can name no file writes neither: "zwischen" would hand the forms a
+// tournament that has no files. True when the step was made.
+bool SaveTournamentFile(LineBuffer& buf, const std::string& tournamentName,
+                        StoredTeamsAndRounds stored = StoredTeamsAndRounds::kKeep);
 
 // Loads "zwischen" into buf; a missing file leaves buf empty.
 bool LoadScratchFile(LineBuffer& buf);
@@ -108,6 +131,9 @@ void ParseRounds(TournamentData& d, const LineBuffer& buf);
 // "%2d", plus and minus points "%2.0f".
 void WriteRoundsText(const TournamentData& d, LineBuffer& buf);
 bool SaveRoundsFile(LineBuffer& buf, const std::string& tournamentName);
+
+// Saves the rounds and the teams in one step, then empties both buffers.
+bool SaveRoundsAndTeamsFiles(LineBuffer& rounds, LineBuffer& teams, const std::string& tournamentName);
 
 // ---- Reading a file in order to write it back ----
 

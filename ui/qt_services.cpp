@@ -263,7 +263,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxRequest& r, int avai
   box->setWindowModality(Qt::ApplicationModal);
   if (r.buttons == MessageButtons::YesNo) {
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box->setDefaultButton(QMessageBox::Yes);
+    box->setDefaultButton(r.defaultAnswer == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
   } else {
     box->setStandardButtons(QMessageBox::Ok);
   }

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +188,112 @@ TEST_F(FileIoTest, HandlerIsReplaceable) {
   ReportWriteFailure("C:\\b");
   EXPECT_EQ(other, std::vector<std::string>{"C:\\a"});
   EXPECT_EQ(reports_, std::vector<std::string>{"C:\\b"});
+}
+
+}  // namespace
+}  // namespace pirol
+
+namespace pirol {
+namespace {
+
+// ---- several files as one step -------------------------------------------------
+
+class ChangeTogetherTest : public FileIoTest {
+ protected:
+  void SetUp() override {
+    FileIoTest::SetUp();
+    fs::create_directories(root_ / "a");
+    fs::create_directories(root_ / "b");
+    ASSERT_TRUE(WriteFileAtomically(First(), "alt 1"));
+    ASSERT_TRUE(WriteFileAtomically(Second(), "alt 2"));
+  }
+  void TearDown() override {
+    SetRenameForTests(nullptr);
+    FileIoTest::TearDown();
+  }
+  std::string First() const { return (root_ / "a/eins.rtf").string(); }
+  std::string Second() const { return (root_ / "b/zwei.rtf").string(); }
+  std::string Third() const { return (root_ / "a/drei.rtf").string(); }  // not there before
+  // Every entry below the root with the bytes of each file.
+  std::vector<std::string> State() const {
+    std::vector<std::string> state;
+    for (const auto& e : fs::recursive_directory_iterator(root_))
+      state.push_back(fs::relative(e.path(), root_).string() + (e.is_regular_file() ? "=" + Slurp(e.path()) : ""));
+    std::sort(state.begin(), state.end());
+    return state;
+  }
+  std::vector<FileChange> Changes() const { return {{First(), "neu 1"}, {Second(), "neu 2"}, {Third(), "neu 3"}}; }
+};
+
+TEST_F(ChangeTogetherTest, WritesAndRemovesEveryFileLeavingNothingElse) {
+  ASSERT_FALSE(ChangeFilesTogether(Changes()).has_value());
+  EXPECT_EQ(State(), (std::vector<std::string>{"a", "a/drei.rtf=neu 3", "a/eins.rtf=neu 1", "b", "b/zwei.rtf=neu 2"}));
+  // Removing a file that is there and one that is not.
+  ASSERT_FALSE(ChangeFilesTogether({{First(), "neuer 1"}, {Second(), std::nullopt}, {(root_ / "b/nie.rtf").string(),
+                                                                                      std::nullopt}})
+                   .has_value());
+  EXPECT_EQ(State(), (std::vector<std::string>{"a", "a/drei.rtf=neu 3", "a/eins.rtf=neuer 1", "b"}));
+}
+
+// A file that cannot be written stops the step before any file changes: the
+// folder in its place, a read-only file, its folder missing; a file to
+// remove that is read-only or a folder stays, and so does everything else.
+TEST_F(ChangeTogetherTest, AFileThatCannotBeWrittenChangesNone) {
+  enum Fault { kFolder, kReadOnly, kNoFolder };
+  for (const bool remove : {false, true})
+    for (const std::size_t failing : {0u, 1u, 2u})
+      for (const Fault fault : {kFolder, kReadOnly, kNoFolder}) {
+        SCOPED_TRACE(testing::Message() << "file " << failing << " fault " << fault << " remove " << remove);
+        std::vector<FileChange> changes = Changes();
+        const std::string target = changes[failing].hostPath;
+        if (remove) changes[failing].bytes.reset();
+        if (fault == kFolder) {
+          fs::remove(target);
+          fs::create_directory(target);
+        } else if (fault == kReadOnly) {
+          ASSERT_TRUE(WriteFileAtomically(target, "gesperrt"));
+          ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+        } else {
+          // A missing folder leaves nothing to remove.
+          if (remove) continue;
+          changes[failing].hostPath = (root_ / "fehlt" / "x.rtf").string();
+        }
+        const std::vector<std::string> before = State();
+        EXPECT_EQ(ChangeFilesTogether(changes), std::optional<std::size_t>(failing));
+        EXPECT_EQ(State(), before);
+        if (fault == kFolder) fs::remove(target);
+        if (fault == kReadOnly) ::chmod(target.c_str(), 0644);
+      }
+}
+
+int renamesLeft = 0;
+int RenameFailingAfter(const char* from, const char* to) {
+  if (renamesLeft-- <= 0) {
+    errno = EIO;
+    return -1;
+  }
+  return std::rename(from, to);
+}
+
+// A file that cannot be put in place after all were written: those already
+// in place get their old content back, one that was not there goes again,
+// and one that was removed comes back.
+TEST_F(ChangeTogetherTest, AFileThatCannotBePutInPlaceGivesTheOthersTheirOldContentBack) {
+  const std::vector<std::string> before = State();
+  SetRenameForTests(&RenameFailingAfter);
+  for (int placed : {0, 1}) {
+    SCOPED_TRACE(placed);
+    // The third is written first, then one is removed, then the failing one.
+    std::vector<FileChange> changes = {{Third(), "neu 3"}, {Second(), std::nullopt}, {First(), "neu 1"}};
+    renamesLeft = placed;
+    const std::optional<std::size_t> failed = ChangeFilesTogether(changes);
+    // The removal needs no rename: the renames are those of files 0 and 2.
+    EXPECT_EQ(failed, std::optional<std::size_t>(placed == 0 ? 0 : 2));
+    EXPECT_EQ(State(), before);
+  }
+  renamesLeft = 2;
+  EXPECT_FALSE(ChangeFilesTogether({{Third(), "neu 3"}, {Second(), std::nullopt}, {First(), "neu 1"}}).has_value());
+  EXPECT_EQ(State(), (std::vector<std::string>{"a", "a/drei.rtf=neu 3", "a/eins.rtf=neu 1", "b"}));
 }
 
 }  // namespace

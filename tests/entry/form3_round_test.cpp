@@ -17,6 +17,9 @@
 #include "tournament/mode_table.h"
 #include "tournament/schedule.h"
 #include "tournament/special_events.h"
+#include "tournament/standings.h"
+#include "ui/core/rtf.h"
+#include "ui/core/text.h"
 
 namespace pirol::testing {
 namespace {
@@ -452,6 +455,32 @@ TEST_F(Form3Rounds, AFailedWriteAsksNothingAndKeepsTheRoundForASecondOk) {
     // The grid shows the totals as stored, not the unstored round ranked.
     EXPECT_EQ(gridTexts(), gridBefore);
     EXPECT_EQ(Printer().DialogsShown(), 0);
+
+    // A later round then shows the totals as stored: the unstored round is
+    // in no sum, also where the file cannot be read again and the form
+    // shows what its memory holds.
+    if (c.round < 2 && (c.fault == Fault::kReadOnly || c.fault == Fault::kFolder)) {
+      const std::string lastRead = UnreadableFileText(
+          RoundsFilePath(kName), "Angezeigt werden die Ergebnisse, wie sie zuletzt gelesen wurden.");
+      if (c.fault == Fault::kFolder) MessageBox().Expect("Ergebnisse", lastRead);
+      ChooseRound(2);
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      TournamentData stored = form->data;
+      LineBuffer storedLines;
+      storedLines.SetText(rtf::ReadPlainText(original).text);
+      ParseRounds(stored, storedLines);
+      SumResults(stored);
+      EXPECT_EQ(form->data.gpSum, stored.gpSum);
+      EXPECT_EQ(form->data.plusSum, stored.plusSum);
+      EXPECT_EQ(form->data.minusSum, stored.minusSum);
+      EXPECT_EQ(form->data.laneResultA[1][c.round], 0);
+      EXPECT_EQ(form->grid_Ergebnisse->GetCellText(6, 3), Format("%2d", stored.gpSum[6]));  // team 7
+      // Back to the round, typed again.
+      if (c.fault == Fault::kFolder) MessageBox().Expect("Ergebnisse", lastRead);
+      ChooseRound(c.round);
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      Enter(typed);
+    }
 
     // The cause removed: the second "OK" stores the round and asks on.
     std::filesystem::remove_all(folder);

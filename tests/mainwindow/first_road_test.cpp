@@ -2,6 +2,8 @@
 // a header, its teams in the teams form, the files on disk, a new
 // tournament and the same one opened again; then the edge cases of the new,
 // open, save and end commands.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -552,6 +554,8 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
     if (box.text == kOverwriteQuestion) {
       EXPECT_EQ(box.icon, MessageIcon::Question);
       EXPECT_EQ(box.buttons, MessageButtons::YesNo);
+      // Return never destroys a stored tournament.
+      EXPECT_EQ(box.defaultAnswer, MessageAnswer::No);
     }
   if (!yes) {
     EXPECT_EQ(Bytes(), before);
@@ -574,11 +578,12 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
     EXPECT_EQ(FileText(TournamentFilePath("Stadtpokal")).substr(0, 3), " 7\n");
     return;
   }
-  // As before: the header is written over the stored one.
+  // Yes replaces the stored tournament: its teams and rounds go with its
+  // header, so that none of their lines is read with the new one.
   const std::vector<std::string> after = Bytes();
   EXPECT_NE(after[0], before[0]);
-  EXPECT_EQ(after[1], before[1]);
-  EXPECT_EQ(after[2], before[2]);
+  EXPECT_EQ(after[1], "<none>");
+  EXPECT_EQ(after[2], "<none>");
   EXPECT_EQ(FileText(TournamentFilePath(kStored)),
             Joined({" 7", " 0", " 1", " 0", " 0", kStored, "3.2.2010", "Huber", "Weiß", "ESV Aying"}));
   EXPECT_EQ(FileText(kScratchHeaderPath), FileText(TournamentFilePath(kStored)));
@@ -587,6 +592,10 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
   if (writer == Writer::End) return;
   EXPECT_EQ(form->form4->IsValid(), writer == Writer::Teams);
   EXPECT_EQ(form->form3->IsValid(), writer == Writer::Results);
+  if (writer != Writer::Results) return;
+  // The results form shows the new tournament with no round played.
+  EXPECT_EQ(form->form3->data.teamCount, 7);
+  for (int t = 0; t < 7; ++t) EXPECT_EQ(form->form3->data.gpSum[static_cast<std::size_t>(t)], 0) << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -597,6 +606,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return WriterName(std::get<0>(info.param)) + (std::get<1>(info.param) == MessageAnswer::Yes ? "Yes" : "No");
     });
+
+// Yes replaces the stored tournament in one step: an old teams or rounds file
+// that cannot be removed (read-only, or a folder under its name) keeps the
+// stored tournament whole, its header included; once it can be, a second
+// save replaces it.
+TEST_F(StoredTournament, AStoredFileThatCannotGoKeepsTheStoredTournamentWhole) {
+  for (const bool teamsFile : {true, false})
+    for (const bool folder : {false, true}) {
+      SCOPED_TRACE(std::string(teamsFile ? "teams" : "rounds") + (folder ? ", folder" : ", read-only"));
+      StoreTournament();
+      std::filesystem::remove(drive_ / "Pirol_07/zwischen");
+      const std::string path = teamsFile ? TeamsFilePath(kStored) : RoundsFilePath(kStored);
+      const std::filesystem::path file = HostPath(path);
+      if (folder) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+      } else {
+        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+      }
+      const std::vector<std::string> before = Bytes();
+      TypeNewHeader(true);
+      MessageBox()
+          .Expect("Speichern", kOverwriteQuestion, MessageAnswer::Yes)
+          .Expect("Speichern", "Die Datei " + path + " konnte nicht geschrieben werden.");
+      form->cb_ok_neuesTurnier->Click();
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      EXPECT_EQ(Bytes(), before);
+      EXPECT_FALSE(form->form4->IsValid());
+
+      std::filesystem::remove_all(file);
+      MessageBox()
+          .Expect("Speichern", kOverwriteQuestion, MessageAnswer::Yes)
+          .Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
+      form->cb_ok_neuesTurnier->Click();
+      EXPECT_EQ(MessageBox().Pending(), 0u);
+      const std::vector<std::string> after = Bytes();
+      EXPECT_EQ(FileText(TournamentFilePath(kStored)).substr(0, 3), " 7\n");
+      EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.begin() + 3),
+                (std::vector<std::string>{"<none>", "<none>"}));
+      // The next case starts again from a new tournament.
+      MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::No);
+      Menu(kNew);
+    }
+}
 
 // The tournament opened from its file, and one saved once in this run, are
 // saved again by every command without the question; a new tournament of
@@ -738,65 +791,39 @@ TEST_F(StoredTournament, ARefusedHeaderStopsTheCommand) {
   EXPECT_TRUE(FileDialog().Shown().empty());
 }
 
-// ---- a tournament file that cannot be written ---------------------------------
+// ---- header files that cannot be written ---------------------------------------
+// (every command against each file: failed_writes_test.cpp)
 
-class UnwritableTournamentFile : public StoredTournament,
-                                 public ::testing::WithParamInterface<std::tuple<Writer, bool>> {};
-
-// After the box that names the file no command goes on as if the header were
-// stored: the window keeps what was typed, nothing is reset, no form opens on
-// the old "zwischen" and the program does not end. A second try after the
-// cause is gone writes it.
-TEST_P(UnwritableTournamentFile, StopsTheCommandWithWhatWasTyped) {
-  const Writer writer = std::get<0>(GetParam());
-  const bool folder = std::get<1>(GetParam());
-  StoreTournament();
-  FileDialog().Expect(false, TournamentFilePath(kStored));
-  Menu(kOpen);
-  ASSERT_EQ(tournamentName, kStored);
-  const std::filesystem::path file = HostPath(TournamentFilePath(kStored));
-  if (folder) {
-    std::filesystem::remove(file);
-    std::filesystem::create_directory(file);
-  } else {
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-  }
-  const std::string before = folder ? "" : Snapshot(file.string());
-  form->textb_datum->SetText("13.1.2009");
-  const bool asksToSave = writer == Writer::End || writer == Writer::New || writer == Writer::Open;
-  if (asksToSave) MessageBox().Expect("Speichern", kSaveQuestion, MessageAnswer::Yes);
-  MessageBox().Expect("Speichern", "Die Datei " + TournamentFilePath(kStored) + " konnte nicht geschrieben werden.");
-  Run(writer);
+// The header files are one step: with "zwischen" read-only the tournament
+// file is not written either, so that the next save, once "zwischen" is
+// writable, finds no stored tournament of that name to ask about.
+TEST_F(Road, AHeaderWhoseScratchFileFailsIsStoredNowhere) {
+  const std::filesystem::path scratch = drive_ / "Pirol_07/zwischen";
+  LineBuffer old;
+  old.SetText(Joined({" 5", " 2", " 1", " 0", " 0", "Vorher", "", "", "", ""}));
+  ASSERT_TRUE(old.SaveToFile(kScratchHeaderPath));
+  ASSERT_EQ(::chmod(scratch.c_str(), 0444), 0);
+  const std::string before = FileText(kScratchHeaderPath);
+  TypeHeader({"EC Haag", "Herbstcup", "1.10.2009", "Gruber", "Maier"});
+  form->textb_anzMannsch->SetText("4");
+  form->checkb_V_R_n->Click();
+  MessageBox().Expect("Speichern", "Die Datei C:\\Pirol_07\\zwischen konnte nicht geschrieben werden.");
+  form->cb_ok_neuesTurnier->Click();
   EXPECT_EQ(MessageBox().Pending(), 0u);
-  ASSERT_TRUE(form->IsValid());
-  EXPECT_EQ(FileDialog().Shown().size(), 1u);
-  EXPECT_EQ(tournamentName, kStored);
-  EXPECT_EQ(Boxes().name, kStored);
-  EXPECT_EQ(Boxes().date, "13.1.2009");
-  EXPECT_EQ(Boxes().manager, "Gruber");
-  EXPECT_FALSE(form->form4->IsValid());
-  EXPECT_FALSE(form->form3->IsValid());
-  if (folder)
-    EXPECT_TRUE(std::filesystem::is_directory(file));
-  else
-    EXPECT_EQ(Snapshot(file.string()), before);
+  EXPECT_FALSE(Exists("Pirol_07/Turniere/Herbstcup.rtf"));
+  EXPECT_EQ(FileText(kScratchHeaderPath), before);
+  EXPECT_EQ(tournamentName, "Herbstcup");
 
-  if (folder)
-    std::filesystem::remove(file);
-  else
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  Menu(kSave);
+  ASSERT_EQ(::chmod(scratch.c_str(), 0644), 0);
+  EXPECT_FALSE(Menu(kSave));
   EXPECT_EQ(MessageBox().Pending(), 0u);
-  EXPECT_EQ(FileText(TournamentFilePath(kStored)),
-            Joined({" 4", " 2", " 1", " 0", " 0", kStored, "13.1.2009", "Gruber", "Maier", "EC Haag"}));
+  const std::string header =
+      Joined({" 4", " 0", " 1", " 0", " 0", "Herbstcup", "1.10.2009", "Gruber", "Maier", "EC Haag"});
+  EXPECT_EQ(FileText("C:\\Pirol_07\\Turniere\\Herbstcup.rtf"), header);
+  EXPECT_EQ(FileText(kScratchHeaderPath), header);
+  EXPECT_EQ(tournamentName, "Herbstcup");
+  EXPECT_EQ(form->GetText(), "Herbstcup");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Writers, UnwritableTournamentFile,
-    ::testing::Combine(::testing::Values(Writer::Header, Writer::Teams, Writer::Results, Writer::Save, Writer::End,
-                                         Writer::New, Writer::Open),
-                       ::testing::Bool()),
-    [](const auto& info) { return WriterName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Folder" : "ReadOnly"); });
 
 // ---- names that cannot be file names, and long texts ------------------------
 

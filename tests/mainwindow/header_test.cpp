@@ -363,7 +363,9 @@ TEST_F(Header_, AReadOnlyTournamentFileIsNotReplaced) {
   EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                 std::filesystem::perms::others_read);
-  EXPECT_NE(FileText(kScratchHeaderPath).find("neu"), std::string::npos);
+  // "zwischen" goes with the tournament file: no form reads a header that is
+  // stored nowhere else.
+  EXPECT_FALSE(std::filesystem::exists(drive_ / "Pirol_07/zwischen"));
 }
 
 }  // namespace

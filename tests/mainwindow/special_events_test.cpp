@@ -1,6 +1,8 @@
 // The special events through the main window: the four commands of
 // "&Besonderheiten", the not-appeared choices, the refusals, "Abbrechen",
 // and what "ok" writes, with its effect on the standings and the printouts.
+#include <sys/stat.h>
+
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "entry/form3.h"
 #include "support/damaged_files.h"
 #include "tests/mainwindow/first_road_fixture.h"
+#include "tests/mainwindow/played_tournament.h"
 #include "tournament/markers.h"
 #include "tournament/mode_table.h"
 #include "tournament/schedule.h"
@@ -30,9 +33,6 @@ constexpr char kName[] = "Stadtmeisterschaft";
 constexpr int kIntermediate = 1011, kWinners = 1012, kResults = 1014;
 constexpr int kNotAppeared = 1018, kDisqualification = 1019, kAbort = 1020, kDeduction = 1021;
 
-const char* const kClubs[] = {"ESV Aying",   "EC Mühldorf", "TSV Peiting", "SC Riessersee", "EV Füssen",
-                              "ESC Dorfen", "FC Kreuth",   "EC Öd",       "SV Haag",       "TSV Au",
-                              "EC Lam",     "SC Ried",     "EV Moos",     "ESC Zell",      "SV Inn"};
 
 constexpr char kWarnCaption19[] = "Fehler Nichtangetretene Mannschaft";
 constexpr char kWarnText19[] =
@@ -78,74 +78,6 @@ void Retype(WTextBox* box, const std::string& text) {
   QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(w, Qt::Key_Delete);
   for (char c : text) QTest::keyClick(w, c);
-}
-
-// A tournament as its files hold it: the mode, the schedule from the
-// installed template, and results in every round.
-struct Tournament {
-  int teams = 0, byeChoice = 0, returnRound = 0;
-  TournamentData d;  // schedule, lane results, points per team and round
-
-  int Rounds() const { return d.roundCount; }
-  int Lanes() const { return d.laneCount; }
-};
-
-// Every game of every round played, with results that differ from game to game.
-Tournament Played(int teams, int byeChoice, int returnRound) {
-  Tournament t;
-  t.teams = teams;
-  t.byeChoice = byeChoice;
-  t.returnRound = returnRound;
-  TournamentData& d = t.d;
-  d.teamCount = teams;
-  d.byeChoice = byeChoice;
-  d.returnRound = returnRound;
-  LineBuffer schedule;
-  const std::string templateName = SelectModeTemplate(d);
-  EXPECT_FALSE(templateName.empty());
-  EXPECT_TRUE(LoadModeTemplate(schedule, templateName));
-  ReadModeTemplate(d, schedule);
-  for (int r = 0; r < d.roundCount; ++r)
-    for (int l = 0; l < d.laneCount; ++l) {
-      const int a = d.teamA[l][r], b = d.teamB[l][r];
-      if (a < 1 || b < 1) continue;
-      const int ra = 2 + (a * 5 + r * 3 + l) % 11, rb = 2 + (b * 7 + r) % 11;
-      d.laneResultA[l][r] = ra;
-      d.laneResultB[l][r] = rb;
-      const int gpA = ra > rb ? 2 : (ra == rb ? 1 : 0);
-      d.gamePoints[a - 1][r] = gpA;
-      d.gamePoints[b - 1][r] = 2 - gpA;
-      d.plusPoints[a - 1][r] = ra;
-      d.minusPoints[a - 1][r] = rb;
-      d.plusPoints[b - 1][r] = rb;
-      d.minusPoints[b - 1][r] = ra;
-    }
-  return t;
-}
-
-std::vector<std::string> RoundsLines(const Tournament& t) {
-  std::vector<std::string> lines;
-  for (int r = 0; r < t.Rounds(); ++r) {
-    for (int l = 0; l < t.Lanes(); ++l) {
-      lines.push_back(Format("%2d", t.d.laneResultA[l][r]));
-      lines.push_back(Format("%2d", t.d.laneResultB[l][r]));
-    }
-    for (int s = 0; s < t.teams; ++s) {
-      lines.push_back(Format("%2d", t.d.gamePoints[s][r]));
-      lines.push_back(Format("%2.0f", t.d.plusPoints[s][r]));
-      lines.push_back(Format("%2.0f", t.d.minusPoints[s][r]));
-    }
-  }
-  return lines;
-}
-
-std::vector<std::string> TeamsLines(const std::vector<std::string>& clubs) {
-  std::vector<std::string> lines;
-  for (std::size_t s = 0; s < clubs.size(); ++s)
-    for (const std::string& l : {std::to_string(s + 1), clubs[s], "Kapitän " + std::to_string(s + 1),
-                                 std::string(), std::string(), std::string(), std::string()})
-      lines.push_back(l);
-  return lines;
 }
 
 void SetRound(Tournament& t, int team, int r, int gp) {
@@ -253,6 +185,22 @@ class SpecialEvents : public FirstRoad {
     return gp;
   }
 
+  // The last round picked from the open list of "&Zwischenergebnisse
+  // drucken", the print question answered: the game points of each club in
+  // the standings grid.
+  std::map<std::string, int> LastRoundStandings(MessageAnswer print) {
+    std::map<std::string, int> grid;
+    auto* list = qobject_cast<QListWidget*>(form->listbox_haupt->Widget());
+    EXPECT_NE(list, nullptr);
+    if (!list) return grid;
+    MessageBox().Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", print);
+    list->setCurrentRow(tournament_.Rounds() - 1);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    for (int row = 0; row < tournament_.teams; ++row)
+      grid[form->grid_hauptfenster->GetCellText(row, 2)] = TextToInt(form->grid_hauptfenster->GetCellText(row, 3));
+    return grid;
+  }
+
   // After an event: the standings grid of the last round and its printout,
   // and the winners list's text and printout, each with the game points and
   // the note, all through the window.
@@ -263,15 +211,7 @@ class SpecialEvents : public FirstRoad {
 
     PrintDialog().Record().Clear();
     Menu(kIntermediate);
-    auto* list = qobject_cast<QListWidget*>(form->listbox_haupt->Widget());
-    ASSERT_NE(list, nullptr);
-    MessageBox().Expect("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken", MessageAnswer::Yes);
-    list->setCurrentRow(tournament_.Rounds() - 1);
-    EXPECT_EQ(MessageBox().Pending(), 0u);
-    std::map<std::string, int> grid;
-    for (int row = 0; row < tournament_.teams; ++row)
-      grid[form->grid_hauptfenster->GetCellText(row, 2)] = TextToInt(form->grid_hauptfenster->GetCellText(row, 3));
-    EXPECT_EQ(grid, gp);
+    EXPECT_EQ(LastRoundStandings(MessageAnswer::Yes), gp);
     ASSERT_EQ(PrintDialog().Record().documents.size(), 1u);
     EXPECT_EQ(PrintDialog().Record().documents[0].name, "Zwischenergebnis");
     if (!note.empty()) {
@@ -862,13 +802,14 @@ TEST_F(SpecialEvents, AFailedWriteIsReportedAndNoSuccessIsShown) {
   const std::string failed =
       "Die Datei C:\\Pirol_07\\Turniere\\Runden\\Runden_Stadtmeisterschaft.rtf konnte nicht geschrieben werden.";
 
-  // The teams file is still written whole; only the success is not told.
+  // The teams file goes with the rounds file: neither is written.
+  const std::vector<std::string> teamsBefore = TeamsFile();
   MessageBox().Expect("Speichern", failed);
   Menu(kDisqualification);
   Retype(form->textb_disk, "2");
   Click(form->cb_ok_Bes);
   EXPECT_EQ(MessageBox().Pending(), 0u);
-  EXPECT_EQ(TeamsFile()[7 + 1], "EC Mühldorf d_q");
+  EXPECT_EQ(TeamsFile(), teamsBefore);
   EXPECT_EQ(form->specialEventMode, 0);
 
   MessageBox().Expect("Speichern", failed);
@@ -877,7 +818,40 @@ TEST_F(SpecialEvents, AFailedWriteIsReportedAndNoSuccessIsShown) {
   Click(form->cb_ok_Bes);
   EXPECT_EQ(MessageBox().Pending(), 0u);
   EXPECT_EQ(form->tournamentAborted, 0);
-  EXPECT_EQ(form->SpecialEventNote(), "EC Mühldorf  wurde disqualifiziert!");
+  EXPECT_EQ(form->SpecialEventNote(), "");
+}
+
+// An event whose file cannot be written has not happened, in the window
+// either: the standings of a round picked afterwards from the list that was
+// open show neither the deduction nor the disqualification.
+TEST_F(SpecialEvents, AFailedEventLeavesNothingForTheStandingsShownLater) {
+  struct Case {
+    const char* what;
+    int command;
+    bool teamsFile;  // which file is read-only
+  };
+  for (const Case& c : {Case{"deduction", kDeduction, true}, Case{"disqualification", kDisqualification, false},
+                        Case{"disqualification, teams", kDisqualification, true}}) {
+    SCOPED_TRACE(c.what);
+    Prepare(Played(7, 1, 0));
+    const std::string path = c.teamsFile ? TeamsFilePath(kName) : RoundsFilePath(kName);
+    Menu(kIntermediate);
+    ASSERT_EQ(::chmod(HostPath(path).c_str(), 0444), 0);
+    MessageBox().Expect("Speichern", "Die Datei " + path + " konnte nicht geschrieben werden.");
+    Menu(c.command);
+    if (c.command == kDeduction) {
+      Retype(form->textb_abzMannsch, "5");
+      Retype(form->textb_abzPkte, "3");
+    } else {
+      Retype(form->textb_disk, "3");
+    }
+    Click(form->cb_ok_Bes);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_EQ(form->SpecialEventNote(), "");
+
+    EXPECT_EQ(LastRoundStandings(MessageAnswer::No), ExpectedGamePoints(clubs_));
+    ASSERT_EQ(::chmod(HostPath(path).c_str(), 0644), 0);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tournament/data_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -285,7 +286,48 @@ TEST_F(DataFilesTest, FailedSaveInMissingFolderIsReported) {
   WriteTeamsText(d, buf);
   EXPECT_FALSE(SaveTeamsFile(buf, "Herbst"));
   EXPECT_EQ(reports_, (std::vector<std::string>{TournamentFilePath("Herbst"), TeamsFilePath("Herbst")}));
-  EXPECT_EQ(FilesBelow(root_), std::vector<std::string>{"Pirol_07/zwischen"});  // the other save still ran
+  // The two header files are one step: "zwischen" is not written either.
+  EXPECT_EQ(FilesBelow(root_), std::vector<std::string>{});
+}
+
+// The savers of several files: one report naming the file that failed, no
+// file changed, both buffers emptied; the header saver that replaces a stored
+// tournament removes its teams and rounds with the same step.
+TEST_F(DataFilesTest, SeveralFilesAreSavedAsOneStep) {
+  fs::create_directories(root_ / "Pirol_07");
+  auto save = [](const std::string& path, const std::string& text) {
+    LineBuffer buf;
+    buf.SetText(text);
+    ASSERT_TRUE(buf.SaveToFile(path));
+  };
+  for (const bool teamsFails : {true, false}) {
+    SCOPED_TRACE(teamsFails ? "teams read-only" : "rounds read-only");
+    save(TeamsFilePath("Herbst"), "alt\n");
+    save(RoundsFilePath("Herbst"), " 0\n");
+    const std::string failing = teamsFails ? TeamsFilePath("Herbst") : RoundsFilePath("Herbst");
+    ASSERT_EQ(::chmod(HostPath(failing).c_str(), 0444), 0);
+    LineBuffer rounds, teams;
+    rounds.SetText(" 2\n");
+    teams.SetText("neu\n");
+    reports_.clear();
+    EXPECT_FALSE(SaveRoundsAndTeamsFiles(rounds, teams, "Herbst"));
+    EXPECT_EQ(reports_, std::vector<std::string>{failing});
+    EXPECT_EQ(FileText(TeamsFilePath("Herbst")), "alt\n");
+    EXPECT_EQ(FileText(RoundsFilePath("Herbst")), " 0\n");
+    EXPECT_TRUE(rounds.Text().empty() && teams.Text().empty());
+    ASSERT_EQ(::chmod(HostPath(failing).c_str(), 0644), 0);
+    rounds.SetText(" 2\n");
+    teams.SetText("neu\n");
+    EXPECT_TRUE(SaveRoundsAndTeamsFiles(rounds, teams, "Herbst"));
+    EXPECT_EQ(FileText(TeamsFilePath("Herbst")), "neu\n");
+    EXPECT_EQ(FileText(RoundsFilePath("Herbst")), " 2\n");
+  }
+  LineBuffer header;
+  header.SetText(" 7\n");
+  reports_.clear();
+  EXPECT_TRUE(SaveTournamentFile(header, "Herbst", StoredTeamsAndRounds::kRemove));
+  EXPECT_TRUE(reports_.empty());
+  EXPECT_EQ(FilesBelow(root_), (std::vector<std::string>{"Pirol_07/Turniere/Herbst.rtf", "Pirol_07/zwischen"}));
 }
 
 // ---------------------------------------------------------------- header

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "support/offscreen_qt.h"
@@ -81,6 +82,23 @@ TEST_F(GermanDialogs, TheAnswerIsTheButtonPressed) {
     EXPECT_EQ(RunMessageBox(r), answer) << press;
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, (std::vector<std::string>{"Ja", "Nein"}));
+  }
+}
+
+// Return presses the default button: Yes unless the question asks for No
+// (a Yes that would destroy what is stored).
+TEST_F(GermanDialogs, ReturnPressesTheDefaultAnswer) {
+  for (const MessageAnswer defaultAnswer : {MessageAnswer::Yes, MessageAnswer::No}) {
+    QTimer::singleShot(0, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+    });
+    MessageBoxRequest r;
+    r.caption = "Speichern";
+    r.text = "Überschreiben?";
+    r.icon = MessageIcon::Question;
+    r.buttons = MessageButtons::YesNo;
+    r.defaultAnswer = defaultAnswer;
+    EXPECT_EQ(RunMessageBox(r), defaultAnswer);
   }
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A new tournament under the name of a stored one: the header's "Speichern"
-# asks before it writes over the stored tournament. No keeps its three files
-# byte for byte and leaves the name box free for a new name; Yes writes the
-# header over it as before; the tournament saved in this run is saved again
-# with Ctrl+S without the question.
+# asks before it writes over the stored tournament, with "Nein" as the
+# default. Return (No) keeps its three files byte for byte and leaves the
+# name box free for a new name; Yes replaces the stored tournament: the new
+# header, and its old teams and rounds files are gone; the tournament saved
+# in this run is saved again with Ctrl+S without the question.
 source "$(dirname "$0")/lib.sh"
 xr_init
 
@@ -47,7 +48,8 @@ type_header
 header_save
 box=$(xr_wait_window '^Speichern$' 10) || xr_fail "no question before writing over the stored tournament"
 import -window "$box" "${XR_SHOT_DIR:-$XR_TMP}/overwrite-question.png" 2>/dev/null || true
-xr_answer Speichern n
+# Return presses the default, No.
+xr_answer Speichern Return
 # No: nothing stored, not even the scratch header, and no further question.
 xr_settle
 [ -z "$(xdotool search --onlyvisible --name '^Mannschaften$' 2>/dev/null || true)" ] || xr_fail "No went on to the teams"
@@ -66,7 +68,8 @@ xr_expect_line "$(xr_host 'C:\Pirol_07\Turniere\Stadtpokal.rtf')" 1 " 7"
 xr_expect_line "$(xr_host 'C:\Pirol_07\Turniere\Stadtpokal.rtf')" 6 "Stadtpokal"
 xr_expect_unchanged "after the new name"
 
-# "Neues Turnier", the same header again, and Yes: written over as before.
+# "Neues Turnier", the same header again, and Yes (Alt+J): the stored
+# tournament is replaced.
 xr_focus "$XR_MAIN"
 xr_key ctrl+n
 xr_answer Speichern n
@@ -75,12 +78,13 @@ xr_focus "$XR_MAIN"
 click_dlu 250 52
 type_header
 header_save
-xr_answer Speichern Return
+xr_answer Speichern alt+j
 xr_answer Mannschaften n
 xr_expect_line "$header" 1 " 7"
 xr_expect_line "$header" 7 "3.2.2010"
 xr_expect_line "$header" 9 "Weiß"
-cmp -s "$teams" "$XR_TMP/$(basename "$teams").before" || xr_fail "Yes changed the teams file"
+[ ! -e "$teams" ] || xr_fail "Yes kept the old tournament's teams file"
+[ ! -e "$rounds" ] || xr_fail "Yes kept the old tournament's rounds file"
 
 # Saved in this run: Ctrl+S asks nothing.
 xr_focus "$XR_MAIN"

@@ -94,6 +94,11 @@ void WMessageBox::Inform(const std::string& caption, const std::string& text) {
 bool WMessageBox::Ask(const std::string& caption, const std::string& text) {
   return Show(caption, text, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
+bool WMessageBox::AskNoByDefault(const std::string& caption, const std::string& text) {
+  MessageBoxRequest request{caption, text, MessageIcon::Question, MessageButtons::YesNo};
+  request.defaultAnswer = MessageAnswer::No;
+  return MessageBoxes().Get()->Show(request) == MessageAnswer::Yes;
+}
 
 bool WFileDialog::Run(bool save) {
   FileDialogRequest r;

@@ -26,6 +26,8 @@ struct MessageBoxRequest {
   std::string text;
   MessageIcon icon = MessageIcon::Exclamation;
   MessageButtons buttons = MessageButtons::Ok;
+  // The button Return presses in a Yes/No box.
+  MessageAnswer defaultAnswer = MessageAnswer::Yes;
 };
 
 class MessageBoxService {
@@ -44,6 +46,9 @@ struct WMessageBox {
   static void Inform(const std::string& caption, const std::string& text);
   // Question icon, Yes/No; true for Yes.
   static bool Ask(const std::string& caption, const std::string& text);
+  // The same with No as the default button: for a question whose Yes
+  // destroys what is stored.
+  static bool AskNoByDefault(const std::string& caption, const std::string& text);
 };
 
 // ---- file dialog -----------------------------------------------------------

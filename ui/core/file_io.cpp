@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace pirol {
 
@@ -65,15 +66,12 @@ bool SyncFolderOf(const std::string& hostPath) {
   return ok;
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const std::string& hostPath, std::string_view bytes) {
-  if (hostPath.empty() || hostPath.back() == '/') return false;
-  mode_t mode = 0;
-  if (!TargetMode(hostPath, mode)) return false;
+// Writes bytes to a new temporary sibling of hostPath with the given
+// permissions, synced; its path, or nothing when it could not be written.
+std::optional<std::string> WriteTemporarySibling(const std::string& hostPath, std::string_view bytes, mode_t mode) {
   std::string tmpl = hostPath + kTemporarySuffix;
   const int fd = mkstemp(tmpl.data());
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
   bool ok = true;
   std::size_t done = 0;
   while (ok && done < bytes.size()) {
@@ -85,13 +83,132 @@ bool WriteFileAtomically(const std::string& hostPath, std::string_view bytes) {
   if (ok && ::fchmod(fd, mode) != 0) ok = false;
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(tmpl.c_str(), hostPath.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(tmpl.c_str());
+    return std::nullopt;
+  }
+  return tmpl;
+}
+
+RenameFunction& RenameForTests() {
+  static RenameFunction rename = nullptr;
+  return rename;
+}
+
+int PutInPlace(const std::string& from, const std::string& to) {
+  const RenameFunction rename = RenameForTests();
+  return rename ? rename(from.c_str(), to.c_str()) : std::rename(from.c_str(), to.c_str());
+}
+
+// A second name for the file at hostPath, so that its old content can be put
+// back; a copy where the file system has no hard links. Nothing when neither
+// can be made.
+std::optional<std::string> KeepAside(const std::string& hostPath, mode_t mode) {
+  std::string tmpl = hostPath + kTemporarySuffix;
+  const int fd = mkstemp(tmpl.data());
+  if (fd < 0) return std::nullopt;
+  ::close(fd);
+  ::unlink(tmpl.c_str());
+  if (::link(hostPath.c_str(), tmpl.c_str()) == 0) return tmpl;
+  const std::optional<std::string> old = ReadWholeFile(hostPath);
+  return old ? WriteTemporarySibling(hostPath, *old, mode) : std::nullopt;
+}
+
+struct PreparedChange {
+  std::string target;
+  std::optional<std::string> written;  // the new content beside the file
+  std::optional<std::string> aside;    // the old content, when there was a file
+  bool placed = false;
+};
+
+bool Exists(const std::string& hostPath) {
+  struct stat st {};
+  return ::lstat(hostPath.c_str(), &st) == 0;
+}
+
+void RemoveLeftovers(const std::vector<PreparedChange>& prepared) {
+  for (const PreparedChange& p : prepared) {
+    if (p.written && !p.placed) ::unlink(p.written->c_str());
+    if (p.aside) ::unlink(p.aside->c_str());
+  }
+}
+
+// Gives every file already put in place its old content back, the last first.
+void PutBack(std::vector<PreparedChange>& prepared) {
+  for (auto p = prepared.rbegin(); p != prepared.rend(); ++p) {
+    if (!p->placed) continue;
+    if (p->aside) {
+      // Should even this fail, the old content stays beside the file rather
+      // than being thrown away with the leftovers.
+      std::rename(p->aside->c_str(), p->target.c_str());
+      p->aside.reset();
+    } else {
+      ::unlink(p->target.c_str());
+    }
+    p->placed = false;
+    SyncFolderOf(p->target);
+  }
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& hostPath, std::string_view bytes) {
+  if (hostPath.empty() || hostPath.back() == '/') return false;
+  mode_t mode = 0;
+  if (!TargetMode(hostPath, mode)) return false;
+  const std::optional<std::string> written = WriteTemporarySibling(hostPath, bytes, mode);
+  if (!written) return false;
+  if (std::rename(written->c_str(), hostPath.c_str()) != 0) {
+    ::unlink(written->c_str());
     return false;
   }
   return SyncFolderOf(hostPath);
 }
+
+std::optional<std::size_t> ChangeFilesTogether(const std::vector<FileChange>& changes) {
+  std::vector<PreparedChange> prepared;
+  prepared.reserve(changes.size());
+  // Everything that can fail without touching a file comes first.
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const FileChange& change = changes[i];
+    PreparedChange p;
+    p.target = change.hostPath;
+    mode_t mode = 0;
+    bool ok = !p.target.empty() && p.target.back() != '/' && TargetMode(p.target, mode);
+    const bool there = ok && Exists(p.target);
+    if (ok && change.bytes) {
+      p.written = WriteTemporarySibling(p.target, *change.bytes, mode);
+      ok = p.written.has_value();
+    }
+    if (ok && there) {
+      p.aside = KeepAside(p.target, mode);
+      ok = p.aside.has_value();
+    }
+    prepared.push_back(std::move(p));
+    if (!ok) {
+      RemoveLeftovers(prepared);
+      return i;
+    }
+  }
+  for (std::size_t i = 0; i < prepared.size(); ++i) {
+    PreparedChange& p = prepared[i];
+    const bool ok = p.written ? PutInPlace(*p.written, p.target) == 0 : !p.aside || ::unlink(p.target.c_str()) == 0;
+    if (!ok) {
+      PutBack(prepared);
+      RemoveLeftovers(prepared);
+      return i;
+    }
+    p.placed = true;
+  }
+  for (PreparedChange& p : prepared) p.written.reset();
+  RemoveLeftovers(prepared);
+  // Every file is in place and whole; a folder that cannot be synced only
+  // makes the step less durable, it does not undo it.
+  for (const PreparedChange& p : prepared) SyncFolderOf(p.target);
+  return std::nullopt;
+}
+
+RenameFunction SetRenameForTests(RenameFunction rename) { return std::exchange(RenameForTests(), rename); }
 
 std::optional<std::string> ReadWholeFile(const std::string& hostPath) {
   if (hostPath.empty()) return std::nullopt;
