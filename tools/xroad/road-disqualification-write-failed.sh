@@ -18,8 +18,7 @@ chmod 444 "$teams"
 
 disqualify_team_3() {
   xr_focus "$XR_MAIN"
-  xr_key alt+b d
-  sleep 0.5
+  xr_menu b d
   # The box keeps what was typed last time.
   xr_key ctrl+a
   xr_type 3
@@ -28,7 +27,7 @@ disqualify_team_3() {
 
 disqualify_team_3
 xr_answer Speichern Return disqualification-write-failed-box
-sleep 1
+xr_settle
 [ -z "$(xdotool search --onlyvisible --name '^Information Disqualifikation$' 2>/dev/null || true)" ] ||
   xr_fail "the failed disqualification was told as done"
 kill -0 "$XR_PID" 2>/dev/null || xr_fail "the program ended after the failed write"

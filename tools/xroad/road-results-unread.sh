@@ -22,7 +22,7 @@ xr_open_tournament "$name"
 
 open_results() {
   xr_focus "$XR_MAIN"
-  xr_key alt+e e
+  xr_menu e e
   # One box on the file before the form takes input.
   xr_answer Ergebnisse Return "$1"
   form=$(xr_wait_window "^Ergebnisse $name\$" 10) || xr_fail "the results form did not open"
@@ -32,7 +32,7 @@ confirm() { xr_focus "$form"; xr_click_dlu "$form" 440 387; }
 # "OK" refused with one box: no question, the rounds file as before, the form open.
 refused() {
   xr_answer Ergebnisse Return "$1"
-  sleep 1
+  xr_settle
   if xdotool search --onlyvisible --name '^(Drucken|Nächste Runde|Endergebnis)$' >/dev/null 2>&1; then
     xr_fail "$1: a question followed the refusal"
   fi
@@ -81,8 +81,8 @@ got=$(echo $(box_text 212 49) $(box_text 237 49) $(box_text 212 74) $(box_text 2
 
 # A second "OK" stores round 1 as shown and asks on; both No.
 confirm
-xr_answer Drucken Escape
-xr_answer "Nächste Runde" Escape
+xr_answer Drucken n
+xr_answer "Nächste Runde" n
 xr_no_window "^Ergebnisse $name\$" 10
 for n in 1 3 5; do xr_expect_line "$rounds" "$n" " 5"; xr_expect_line "$rounds" $((n + 1)) " 3"; done
 [ "$(xr_lines "$rounds" | wc -l)" -eq 189 ] || xr_fail "the rounds file has $(xr_lines "$rounds" | wc -l) lines"
