@@ -39,7 +39,6 @@ constexpr char kCheckAgain[] =
     "erneut mit OK.";
 constexpr char kOpenedSchedule[] =
     "Angezeigt wird der Spielplan, soweit er gelesen werden konnte. 'OK' speichert mit ihm keine Runde.";
-constexpr char kScheduleIncomplete[] = "Der Spielplan ist unvollständig; es wurde nichts gespeichert.";
 
 // The lanes a round shows: none for a lane count the rows cannot hold.
 int ShownLanes(const TournamentData& d) { return d.laneCount >= 2 && d.laneCount <= kForm3Lanes ? d.laneCount : 0; }

@@ -25,7 +25,6 @@ constexpr const char kSaveCaption[] = "Speichern";
 constexpr const char kSaveQuestion[] = "Wollen Sie das Turnier speichern?";
 constexpr const char kOverwriteQuestion[] =
     "Ein Turnier mit diesem Namen ist bereits gespeichert. Wollen Sie es überschreiben?";
-constexpr const char kScheduleIncomplete[] = "Der Spielplan ist unvollständig; es wurde nichts gespeichert.";
 constexpr const char kHeaderShownAsRead[] =
     "Die Turnierdaten werden angezeigt, soweit sie gelesen werden konnten. Bitte prüfen Sie sie vor dem "
     "Speichern.";
@@ -187,9 +186,11 @@ std::optional<std::string> Form1::ReloadTeamsAndSchedule() {
   const bool scheduleWhole = LoadModeTemplate(schedule, templateName);
   ReadModeTemplate(data, schedule);
   if (teamsRead == FileRead::kDamaged) return UnreadableFileText(TeamsFilePath(tournamentName));
-  // A mode without a template reads no file. No command writes the template,
-  // so its text tells of the schedule instead.
-  if (!templateName.empty() && JudgeRead(scheduleWhole, ModeTemplatePath(templateName)) == FileRead::kDamaged)
+  // A mode without a template reads no file. A template the mode names is
+  // installed: missing or cut, its schedule lacks lanes, and an event would
+  // store walkovers and results on what is left. No command writes the
+  // template, so its text tells of the schedule instead.
+  if (!templateName.empty() && !scheduleWhole)
     return UnreadableFileText(ModeTemplatePath(templateName), kScheduleIncomplete);
   return std::nullopt;
 }

@@ -9,6 +9,10 @@
 
 namespace pirol {
 
+// What a box says after the name of a mode template that could not be read:
+// no command stores anything on a schedule it lacks lanes or rounds of.
+inline constexpr char kScheduleIncomplete[] = "Der Spielplan ist unvollständig; es wurde nichts gespeichert.";
+
 // Loads "C:\Pirol_07\Modi\" + templateName into buffer. An empty or invalid
 // name, or a file that is missing or unreadable, leaves the buffer empty.
 bool LoadModeTemplate(LineBuffer& buffer, const std::string& templateName);

@@ -548,6 +548,11 @@ TEST_P(OverwriteQuestion, NoKeepsTheStoredFilesYesWritesAsBefore) {
   MessageBox().Expect("Speichern", kOverwriteQuestion, answer);
   if (yes && writer == Writer::Header) MessageBox().Expect("Mannschaften", kTeamsQuestion, MessageAnswer::No);
   if (yes && writer == Writer::Open) FileDialog().Expect(false, std::nullopt);
+  // The new tournament has no teams yet; its results form says so.
+  if (yes && writer == Writer::Results)
+    MessageBox().Expect("Ergebnisse", "Die Datei " + TeamsFilePath(kStored) +
+                                          " konnte nicht gelesen werden.\nAngezeigt werden die Mannschaften, soweit "
+                                          "sie gelesen werden konnten.");
   Run(writer);
   EXPECT_EQ(MessageBox().Pending(), 0u);
   for (const MessageBoxRequest& box : MessageBox().Shown())

@@ -1051,6 +1051,37 @@ TEST_F(SpecialEvents, AnEventWithADamagedFileSaysSoAndWritesNothing) {
     }
 }
 
+// A mode template deleted while the program runs is no schedule either: the
+// events that compute on it refuse as on a cut one and write nothing.
+TEST_F(SpecialEvents, AnEventWithoutItsModeTemplateWritesNothing) {
+  const Tournament played = Played(7, 1, 0);
+  TournamentData mode = played.d;
+  const std::string schedulePath = ModeTemplatePath(SelectModeTemplate(mode));
+  const std::string scheduleBytes = Snapshot(HostPath(schedulePath));
+  const struct {
+    int command;
+    const char* caption;
+  } cases[] = {{kDisqualification, "Disqualifikation"}, {kAbort, "Turnierabbruch"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Prepare(played);
+    fs::remove(HostPath(schedulePath));
+    const std::string teams = Snapshot(HostPath(TeamsFilePath(kName)));
+    const std::string rounds = Snapshot(HostPath(RoundsFilePath(kName)));
+    Menu(c.command);
+    Retype(c.command == kAbort ? form->textb_abbruch : form->textb_disk, "3");
+    MessageBox().Expect(c.caption, "Die Datei " + schedulePath + " konnte nicht gelesen werden.\n" +
+                                       "Der Spielplan ist unvollständig; es wurde nichts gespeichert.");
+    Click(form->cb_ok_Bes);
+    EXPECT_EQ(MessageBox().Pending(), 0u);
+    EXPECT_EQ(Snapshot(HostPath(TeamsFilePath(kName))), teams);
+    EXPECT_EQ(Snapshot(HostPath(RoundsFilePath(kName))), rounds);
+    EXPECT_EQ(form->tournamentAborted, 0);
+    Click(form->cb_abbr_Bes);
+    { std::ofstream(HostPath(schedulePath), std::ios::binary) << scheduleBytes; }
+  }
+}
+
 // No rounds file yet is no damage: the disqualification writes one.
 TEST_F(SpecialEvents, ADisqualificationWithoutRoundsFileWritesOne) {
   Prepare(Played(7, 1, 0));
