@@ -211,6 +211,9 @@ class Form1 : public __Form1_Base {
   // The host path of the tournament file this tournament was opened from or
   // saved to; writing over any other existing tournament file is asked.
   std::string ownTournamentFile;
+  // The name whose teams and rounds files the window has read: opened or
+  // saved under it. "Ja" to the overwrite question never removes these.
+  std::string filesReadUnder;
   // Files that cannot be written are reported in a message box while the
   // main window object lives.
   WriteFailureBox writeFailureBox;

@@ -153,6 +153,7 @@ void Form1::NewTournament() {
 void Form1::ResetForNewTournament() {
   tournamentAborted = 0;
   ownTournamentFile.clear();
+  filesReadUnder.clear();
   SetText("Neues Turnier");
   // Each of these changes runs its box's handler: the name box passes under
   // nameEditGuard, the team-count box leaves the count empty and 0.
@@ -225,6 +226,7 @@ bool Form1::SaveTournamentFile() {
   // user typed, and a form opened now would read an old "zwischen".
   if (!pirol::SaveTournamentFile(buf, tournamentName, *stored)) return false;
   ownTournamentFile = NormalHostPath(TournamentFilePath(tournamentName));
+  filesReadUnder = tournamentName;
   SetText(tournamentName);
   return true;
 }
@@ -233,8 +235,10 @@ std::optional<StoredTeamsAndRounds> Form1::AskBeforeOverwrite() {
   const std::string target = NormalHostPath(TournamentFilePath(tournamentName));
   std::error_code ec;
   if (target == ownTournamentFile || !std::filesystem::exists(target, ec)) return StoredTeamsAndRounds::kKeep;
-  // The old teams and rounds would be read with the new header.
-  if (WMessageBox::AskNoByDefault(kSaveCaption, kOverwriteQuestion)) return StoredTeamsAndRounds::kRemove;
+  // The old teams and rounds would be read with the new header, unless they
+  // are the ones this window read under the name (a copy of the header opened).
+  if (WMessageBox::AskNoByDefault(kSaveCaption, kOverwriteQuestion))
+    return tournamentName == filesReadUnder ? StoredTeamsAndRounds::kKeep : StoredTeamsAndRounds::kRemove;
   // The name is not taken, so that the box takes a new one.
   tournamentName.clear();
   data.tournamentName.clear();
@@ -278,6 +282,7 @@ void Form1::ReadTournamentHeader() {
 
   // The name stored in the file wins over the file's own name.
   tournamentName = h.tournamentName;
+  filesReadUnder = h.tournamentName;
   data.tournamentName = h.tournamentName;
   data.tournamentDate = h.tournamentDate;
   data.competitionManager = h.competitionManager;

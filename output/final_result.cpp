@@ -72,7 +72,7 @@ void PrintFinalResult(WCanvas& c, const TournamentData& d, const std::string& no
   c.TextAt(2500, 900, "am");
   CentredTextAt(c, 2500, 1100, d.tournamentDate);
 
-  c.SetFont("60.Arial");
+  c.SetFont(kTableFont);
   c.SetTextAlign(kAlignLeft);
   PrintStandingsHeads(c, kColumns, 1800);
 
@@ -89,7 +89,7 @@ void PrintFinalResult(WCanvas& c, const TournamentData& d, const std::string& no
       c.SetFont("40.Arial");
       c.TextAt(350, l + 300, MemberLine(d, i));
       lowest = l + 300;
-      c.SetFont("60.Arial");
+      c.SetFont(kTableFont);
       l += 100;
     }
     const int separatorY = members ? l + 310 : l + 300;

@@ -711,6 +711,18 @@ TEST_F(StoredTournament, AFileOpenedElsewhereAsksBeforeGoingOverTheStoredOne) {
     EXPECT_EQ(MessageBox().Pending(), 0u);
     EXPECT_EQ(Bytes(), before);
   }
+  // Yes writes the header over the stored one. The teams and rounds are the
+  // ones the window read under that name: they stay.
+  if (!tournamentName.empty()) MessageBox().Expect("Speichern", "Wollen Sie das Turnier speichern?", MessageAnswer::No);
+  FileDialog().Expect(false, std::string("C:\\Kopie.rtf"));
+  Menu(kOpen);
+  MessageBox().Expect("Speichern", kOverwriteQuestion, MessageAnswer::Yes);
+  Menu(kSave);
+  EXPECT_EQ(MessageBox().Pending(), 0u);
+  const std::vector<std::string> after = Bytes();
+  EXPECT_NE(after[0], before[0]);
+  EXPECT_EQ(after[1], before[1]);
+  EXPECT_EQ(after[2], before[2]);
 }
 
 // ---- a header edited in the boxes -------------------------------------------

@@ -11,11 +11,19 @@
 #   xr_host PATH            host path of a Windows path "C:\..."
 #   xr_start                start the program, wait for its main window; sets XR_MAIN (window id)
 #   xr_wait_maximised       wait until the main window is maximised (clicks by place need it)
-#   xr_wait_window REGEX [S]   wait up to S seconds (10) for a visible window whose name matches; prints its id
+#   xr_desk_up [bare]       the desk alone (X server, window manager, keyboard), each step checked
+#   xr_until S CMD...       wait up to S seconds (not scaled) for CMD to succeed
+#   xr_find_window REGEX    the id of a visible window whose name matches, if any
+#   xr_wait_window REGEX [S]   wait up to S (10) times XR_WAIT_SCALE (3) seconds for a visible window whose name matches; prints its id
 #   xr_no_window REGEX [S]  wait until no visible window matches (a box that should close)
 #   xr_answer CAPTION KEY [SHOT]  answer the box CAPTION with KEY and wait until it is gone;
 #                           with XR_SHOT_DIR set, the box is first kept as $XR_SHOT_DIR/SHOT.png
-#   xr_focus WID            raise and focus a window
+#   xr_focus WID            raise and focus a window and wait until it is the active one
+#   xr_open_dialog          Ctrl+O in the main window; waits for the open dialog and focuses it
+#   xr_menu M I             Alt+M, then item letter I once the menu is open; waits for it to close
+#   xr_wait_menu, xr_wait_no_menu   wait for a menu of the program to be shown / gone
+#   xr_settle               wait until the program and the X server are at rest (before checking
+#                           that something did not happen)
 #   xr_key KEY...           press keys (xdotool names: Tab, Return, alt+d, ctrl+n, ...)
 #   xr_type TEXT            type plain ASCII text (no umlauts, no capitals trouble: use xr_paste)
 #   xr_paste TEXT           put TEXT on the clipboard and paste it with Ctrl+V (umlauts, capitals)
@@ -174,7 +182,6 @@ xr_keyboard_ready() { setxkbmap -query 2>/dev/null | awk '$1 == "layout:" && $2 
 
 # One try at the desk; XR_STEP names the step that did not come.
 xr_desk_try() {
-  XR_STEP="the X server did not start on display :$XR_DISPLAY"
   xr_start_server || { XR_STEP="the X server did not start on display :$XR_DISPLAY"; return 1; }
   openbox --sm-disable >"$XR_TMP/wm.log" 2>&1 &
   XR_WM=$!
@@ -515,7 +522,9 @@ xr_settle() {
     fi
     sleep 0.1
   done
-  echo "xroad: the program did not come to rest" >&2
+  # A check that something did not happen means nothing before the program
+  # has handled what it was sent.
+  xr_fail "the program did not come to rest within $((10 * XR_WAIT_SCALE))s"
 }
 
 # The program shows a menu (a drop-down or context menu): a window of its own
